@@ -1,0 +1,8 @@
+#pragma once
+
+#include <wx/app.h>
+
+class OrvenaApp : public wxApp {
+ public:
+  bool OnInit() override;
+};

@@ -1,0 +1,39 @@
+#include "support/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace slq::test {
+
+ExpectMessage::ExpectMessage(const wxString& text, const wxString& caption)
+    : m_text(text), m_caption(caption) {
+  m_description = "message box \"" + text + "\"";
+}
+
+int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const {
+  EXPECT_EQ(dialog->GetMessage().utf8_string(), m_text.utf8_string());
+  EXPECT_EQ(dialog->GetCaption().utf8_string(), m_caption.utf8_string());
+  EXPECT_EQ(dialog->GetMessageDialogStyle() & (wxYES_NO | wxCANCEL), 0);
+  return wxID_OK;
+}
+
+ExpectFolderDialog::ExpectFolderDialog(bool confirmed, const wxString& path)
+    : m_confirmed(confirmed), m_path(path) {
+  m_description = confirmed ? "confirmed folder dialog" : "cancelled folder dialog";
+}
+
+ExpectFolderDialog ExpectFolderDialog::confirm(const wxString& path) {
+  return ExpectFolderDialog(true, path);
+}
+
+ExpectFolderDialog ExpectFolderDialog::cancel() {
+  return ExpectFolderDialog(false, wxString());
+}
+
+int ExpectFolderDialog::OnInvoked(wxDirDialog* dialog) const {
+  if (!m_confirmed) return wxID_CANCEL;
+  // The native chooser never appears, so set what GetPath() will report.
+  dialog->wxDirDialogBase::SetPath(m_path);
+  return wxID_OK;
+}
+
+}  // namespace slq::test

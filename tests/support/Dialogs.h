@@ -1,0 +1,49 @@
+#pragma once
+// Expectations for the modal boxes a test provokes, used inside
+// wxTEST_DIALOG(code, expectation...). Any box a test does not expect fails it.
+
+#include <wx/dirdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+namespace slq::test {
+
+// A message box with exactly this text and caption, answered with OK.
+class ExpectMessage
+    : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+ public:
+  explicit ExpectMessage(const wxString& text,
+                         const wxString& caption = "Message");
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override;
+
+ private:
+  wxString m_text;
+  wxString m_caption;
+};
+
+// Any message box, answered with OK; for tests that drive many steps.
+class AcceptAnyMessage
+    : public wxExpectModalBase<wxMessageDialog, AcceptAnyMessage> {
+ protected:
+  int OnInvoked(wxMessageDialog*) const override { return wxID_OK; }
+};
+
+// A folder dialog, confirmed with `path` or cancelled.
+class ExpectFolderDialog
+    : public wxExpectModalBase<wxDirDialog, ExpectFolderDialog> {
+ public:
+  static ExpectFolderDialog confirm(const wxString& path);
+  static ExpectFolderDialog cancel();
+
+ protected:
+  int OnInvoked(wxDirDialog* dialog) const override;
+
+ private:
+  ExpectFolderDialog(bool confirmed, const wxString& path);
+  bool m_confirmed;
+  wxString m_path;
+};
+
+}  // namespace slq::test

@@ -1,0 +1,23 @@
+#pragma once
+// Fixture for tests that build real windows under Xvfb.
+
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/toplevel.h>
+
+namespace slq::test {
+
+// Top-level windows that exist right now, in creation order.
+std::vector<wxTopLevelWindow*> topLevelWindows();
+
+// Lets pending events and deferred destruction run.
+void flushEvents();
+
+// Destroys every top-level window, so tests never see each other's windows.
+class WindowTest : public ::testing::Test {
+ protected:
+  void TearDown() override;
+};
+
+}  // namespace slq::test
