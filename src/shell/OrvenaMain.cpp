@@ -7,6 +7,7 @@
 #include "common/MessageBoxes.h"
 #include "common/Paths.h"
 #include "common/Text.h"
+#include "common/XpmImage.h"
 #include "dimensioning/Dimenz.h"
 #include "enforcement/prosazovani.h"
 #include "selection/Vyber.h"
@@ -95,14 +96,14 @@ OrvenaFrame::OrvenaFrame(wxWindow* parent, wxWindowID id) {
                                   wxSize(200, 275),
                                   wxBU_AUTODRAW | wxTRANSPARENT_WINDOW,
                                   wxDefaultValidator, b.name);
-    b.button->SetBitmapLabel(wxBitmap(b.normal));
-    b.button->SetBitmapPressed(wxBitmap(b.pressed));
+    b.button->SetBitmapLabel(slq::bitmapFromXpm(b.normal));
+    b.button->SetBitmapPressed(slq::bitmapFromXpm(b.pressed));
   }
 
   StaticBitmap1 = new wxStaticBitmap(this, ID_STATICBITMAP1, wxNullBitmap,
                                      wxPoint(0, 0), wxSize(925, 660),
                                      wxSIMPLE_BORDER, "ID_STATICBITMAP1");
-  StaticBitmap1->SetBitmap(wxBitmap(pozadi_xpm));
+  StaticBitmap1->SetBitmap(slq::bitmapFromXpm(pozadi_xpm));
 
   auto* menuBar = new wxMenuBar();
   auto* fileMenu = new wxMenu();
@@ -135,11 +136,6 @@ OrvenaFrame::OrvenaFrame(wxWindow* parent, wxWindowID id) {
   StatusBar1->SetStatusStyles(1, styles);
   SetStatusBar(StatusBar1);
 
-  DirDialog1 = new wxDirDialog(
-      this, slq::translated("Zvolte složku v níž se nachází katalogem opatření HDV"),
-      wxEmptyString, wxDD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize,
-      "wxDirCtrl");
-
   // The picture fills exactly the client area left between the menu bar and
   // the status bar; equal minimum and maximum sizes keep the frame at it.
   SetClientSize(wxSize(925, 660));
@@ -163,6 +159,20 @@ OrvenaFrame::OrvenaFrame(wxWindow* parent, wxWindowID id) {
 }
 
 OrvenaFrame::~OrvenaFrame() = default;
+
+wxDirDialog& OrvenaFrame::folderDialog() {
+  // A GTK folder chooser costs a third of the start-up time, and most runs
+  // never need it: it is made on first use and then kept, so it still
+  // remembers the folder last confirmed in it.
+  if (!DirDialog1) {
+    DirDialog1 = new wxDirDialog(
+        this,
+        slq::translated("Zvolte složku v níž se nachází katalogem opatření HDV"),
+        wxEmptyString, wxDD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize,
+        "wxDirCtrl");
+  }
+  return *DirDialog1;
+}
 
 void OrvenaFrame::OnQuit(wxCommandEvent&) { Close(); }
 
@@ -193,6 +203,6 @@ void OrvenaFrame::OnBitmapButton3Click(wxCommandEvent&) {
 
 void OrvenaFrame::OnBitmapButton4Click(wxCommandEvent&) {
   slq::openCatalogueDocument(
-      myDIRPath, *DirDialog1, slq::utf8(kCatalogueFile),
+      myDIRPath, folderDialog(), slq::utf8(kCatalogueFile),
       slq::utf8("Katalog opatření nebyl v přiložené složce (HDV) nalezen."));
 }

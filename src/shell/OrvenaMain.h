@@ -23,6 +23,8 @@ class OrvenaFrame : public wxFrame {
   void OnBitmapButton3Click(wxCommandEvent& event);
   void OnBitmapButton4Click(wxCommandEvent& event);
 
+  wxDirDialog& folderDialog();
+
   static const long ID_BITMAPBUTTON4;
   static const long ID_BITMAPBUTTON3;
   static const long ID_BITMAPBUTTON2;
@@ -44,7 +46,7 @@ class OrvenaFrame : public wxFrame {
   wxBitmapButton* BitmapButton1;
   wxMenuItem* MenuItem3;
   wxStatusBar* StatusBar1;
-  wxDirDialog* DirDialog1;
+  wxDirDialog* DirDialog1 = nullptr;
   wxMenuItem* MenuItem6;
   wxBitmapButton* BitmapButton4;
   wxBitmapButton* BitmapButton3;
