@@ -1,0 +1,1175 @@
+#include "dimensioning/Dimenz.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/font.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "common/CompactControls.h"
+#include "common/MessageBoxes.h"
+#include "common/NumberText.h"
+#include "common/Text.h"
+#include "dimensioning/ReferenceTables.h"
+
+// Every control is created with its id's name as its window name.
+#define SLQ_NAMED(id) id, #id
+
+const long Dimenz::ID_STATICTEXT1 = wxNewId();
+const long Dimenz::ID_STATICTEXT2 = wxNewId();
+const long Dimenz::ID_STATICTEXT3 = wxNewId();
+const long Dimenz::ID_STATICTEXT4 = wxNewId();
+const long Dimenz::ID_STATICTEXT5 = wxNewId();
+const long Dimenz::ID_STATICTEXT6 = wxNewId();
+const long Dimenz::ID_STATICTEXT7 = wxNewId();
+const long Dimenz::ID_STATICTEXT8 = wxNewId();
+const long Dimenz::ID_STATICTEXT9 = wxNewId();
+const long Dimenz::ID_STATICTEXT10 = wxNewId();
+const long Dimenz::ID_STATICTEXT11 = wxNewId();
+const long Dimenz::ID_STATICTEXT12 = wxNewId();
+const long Dimenz::ID_STATICTEXT13 = wxNewId();
+const long Dimenz::ID_STATICTEXT14 = wxNewId();
+const long Dimenz::ID_STATICTEXT15 = wxNewId();
+const long Dimenz::ID_STATICTEXT16 = wxNewId();
+const long Dimenz::ID_STATICTEXT17 = wxNewId();
+const long Dimenz::ID_STATICTEXT18 = wxNewId();
+const long Dimenz::ID_STATICTEXT19 = wxNewId();
+const long Dimenz::ID_STATICTEXT20 = wxNewId();
+const long Dimenz::ID_STATICTEXT21 = wxNewId();
+const long Dimenz::ID_STATICTEXT22 = wxNewId();
+const long Dimenz::ID_STATICTEXT23 = wxNewId();
+const long Dimenz::ID_STATICTEXT24 = wxNewId();
+const long Dimenz::ID_STATICTEXT25 = wxNewId();
+const long Dimenz::ID_STATICTEXT26 = wxNewId();
+const long Dimenz::ID_STATICTEXT27 = wxNewId();
+const long Dimenz::ID_STATICTEXT28 = wxNewId();
+const long Dimenz::ID_STATICTEXT29 = wxNewId();
+const long Dimenz::ID_STATICTEXT30 = wxNewId();
+const long Dimenz::ID_STATICTEXT31 = wxNewId();
+const long Dimenz::ID_STATICTEXT32 = wxNewId();
+const long Dimenz::ID_STATICTEXT33 = wxNewId();
+const long Dimenz::ID_STATICTEXT34 = wxNewId();
+const long Dimenz::ID_STATICTEXT35 = wxNewId();
+const long Dimenz::ID_STATICTEXT36 = wxNewId();
+const long Dimenz::ID_STATICTEXT37 = wxNewId();
+const long Dimenz::ID_STATICTEXT38 = wxNewId();
+const long Dimenz::ID_STATICTEXT39 = wxNewId();
+const long Dimenz::ID_STATICTEXT40 = wxNewId();
+const long Dimenz::ID_STATICTEXT41 = wxNewId();
+const long Dimenz::ID_STATICTEXT42 = wxNewId();
+const long Dimenz::ID_STATICTEXT43 = wxNewId();
+const long Dimenz::ID_STATICTEXT44 = wxNewId();
+const long Dimenz::ID_STATICTEXT45 = wxNewId();
+const long Dimenz::ID_STATICTEXT46 = wxNewId();
+const long Dimenz::ID_STATICTEXT47 = wxNewId();
+const long Dimenz::ID_STATICTEXT48 = wxNewId();
+const long Dimenz::ID_STATICTEXT49 = wxNewId();
+const long Dimenz::ID_STATICTEXT50 = wxNewId();
+const long Dimenz::ID_STATICTEXT51 = wxNewId();
+const long Dimenz::ID_STATICTEXT52 = wxNewId();
+const long Dimenz::ID_STATICTEXT53 = wxNewId();
+const long Dimenz::ID_STATICTEXT54 = wxNewId();
+const long Dimenz::ID_STATICTEXT55 = wxNewId();
+const long Dimenz::ID_STATICTEXT56 = wxNewId();
+const long Dimenz::ID_STATICTEXT57 = wxNewId();
+const long Dimenz::ID_STATICTEXT58 = wxNewId();
+const long Dimenz::ID_STATICTEXT59 = wxNewId();
+const long Dimenz::ID_STATICTEXT60 = wxNewId();
+const long Dimenz::ID_STATICTEXT61 = wxNewId();
+const long Dimenz::ID_STATICTEXT62 = wxNewId();
+const long Dimenz::ID_STATICTEXT63 = wxNewId();
+const long Dimenz::ID_STATICTEXT64 = wxNewId();
+const long Dimenz::ID_STATICTEXT65 = wxNewId();
+const long Dimenz::ID_STATICTEXT66 = wxNewId();
+const long Dimenz::ID_STATICTEXT67 = wxNewId();
+const long Dimenz::ID_STATICTEXT68 = wxNewId();
+const long Dimenz::ID_STATICTEXT69 = wxNewId();
+const long Dimenz::ID_STATICTEXT70 = wxNewId();
+const long Dimenz::ID_STATICTEXT71 = wxNewId();
+const long Dimenz::ID_STATICTEXT72 = wxNewId();
+const long Dimenz::ID_STATICTEXT73 = wxNewId();
+const long Dimenz::ID_CHOICE1 = wxNewId();
+const long Dimenz::ID_CHOICE2 = wxNewId();
+const long Dimenz::ID_CHOICE3 = wxNewId();
+const long Dimenz::ID_CHOICE4 = wxNewId();
+const long Dimenz::ID_CHOICE5 = wxNewId();
+const long Dimenz::ID_CHOICE6 = wxNewId();
+const long Dimenz::ID_CHOICE7 = wxNewId();
+const long Dimenz::ID_CHOICE8 = wxNewId();
+const long Dimenz::ID_CHOICE9 = wxNewId();
+const long Dimenz::ID_CHOICE10 = wxNewId();
+const long Dimenz::ID_CHOICE11 = wxNewId();
+const long Dimenz::ID_CHOICE12 = wxNewId();
+const long Dimenz::ID_CHOICE13 = wxNewId();
+const long Dimenz::ID_CHOICE14 = wxNewId();
+const long Dimenz::ID_CHOICE15 = wxNewId();
+const long Dimenz::ID_CHOICE16 = wxNewId();
+const long Dimenz::ID_CHOICE17 = wxNewId();
+const long Dimenz::ID_CHOICE18 = wxNewId();
+const long Dimenz::ID_CHOICE19 = wxNewId();
+const long Dimenz::ID_CHOICE20 = wxNewId();
+const long Dimenz::ID_CHOICE21 = wxNewId();
+const long Dimenz::ID_CHOICE22 = wxNewId();
+const long Dimenz::ID_CHOICE23 = wxNewId();
+const long Dimenz::ID_CHOICE24 = wxNewId();
+const long Dimenz::ID_CHOICE25 = wxNewId();
+const long Dimenz::ID_CHOICE26 = wxNewId();
+const long Dimenz::ID_CHOICE27 = wxNewId();
+const long Dimenz::ID_CHOICE28 = wxNewId();
+const long Dimenz::ID_CHOICE29 = wxNewId();
+const long Dimenz::ID_CHOICE30 = wxNewId();
+const long Dimenz::ID_CHOICE31 = wxNewId();
+const long Dimenz::ID_CHOICE32 = wxNewId();
+const long Dimenz::ID_BUTTON1 = wxNewId();
+const long Dimenz::ID_BUTTON2 = wxNewId();
+const long Dimenz::ID_BUTTON3 = wxNewId();
+const long Dimenz::ID_BUTTON4 = wxNewId();
+const long Dimenz::ID_BUTTON5 = wxNewId();
+const long Dimenz::ID_BUTTON6 = wxNewId();
+const long Dimenz::ID_BUTTON7 = wxNewId();
+const long Dimenz::ID_BUTTON8 = wxNewId();
+const long Dimenz::ID_BUTTON9 = wxNewId();
+const long Dimenz::ID_BUTTON10 = wxNewId();
+const long Dimenz::ID_BUTTON11 = wxNewId();
+const long Dimenz::ID_BUTTON12 = wxNewId();
+const long Dimenz::ID_BUTTON13 = wxNewId();
+const long Dimenz::ID_TEXTCTRL1 = wxNewId();
+const long Dimenz::ID_TEXTCTRL2 = wxNewId();
+const long Dimenz::ID_TEXTCTRL3 = wxNewId();
+const long Dimenz::ID_TEXTCTRL4 = wxNewId();
+const long Dimenz::ID_TEXTCTRL5 = wxNewId();
+const long Dimenz::ID_TEXTCTRL6 = wxNewId();
+const long Dimenz::ID_TEXTCTRL7 = wxNewId();
+const long Dimenz::ID_TEXTCTRL8 = wxNewId();
+const long Dimenz::ID_TEXTCTRL9 = wxNewId();
+const long Dimenz::ID_TEXTCTRL10 = wxNewId();
+const long Dimenz::ID_TEXTCTRL11 = wxNewId();
+const long Dimenz::ID_TEXTCTRL12 = wxNewId();
+const long Dimenz::ID_TEXTCTRL13 = wxNewId();
+const long Dimenz::ID_TEXTCTRL14 = wxNewId();
+const long Dimenz::ID_TEXTCTRL15 = wxNewId();
+const long Dimenz::ID_TEXTCTRL16 = wxNewId();
+const long Dimenz::ID_TEXTCTRL17 = wxNewId();
+const long Dimenz::ID_TEXTCTRL18 = wxNewId();
+const long Dimenz::ID_TEXTCTRL19 = wxNewId();
+const long Dimenz::ID_TEXTCTRL20 = wxNewId();
+const long Dimenz::ID_TEXTCTRL21 = wxNewId();
+const long Dimenz::ID_TEXTCTRL22 = wxNewId();
+const long Dimenz::ID_TEXTCTRL23 = wxNewId();
+const long Dimenz::ID_TEXTCTRL24 = wxNewId();
+const long Dimenz::ID_TEXTCTRL25 = wxNewId();
+const long Dimenz::ID_TEXTCTRL26 = wxNewId();
+const long Dimenz::ID_TEXTCTRL27 = wxNewId();
+const long Dimenz::ID_TEXTCTRL28 = wxNewId();
+const long Dimenz::ID_TEXTCTRL29 = wxNewId();
+const long Dimenz::ID_TEXTCTRL30 = wxNewId();
+const long Dimenz::ID_TEXTCTRL31 = wxNewId();
+const long Dimenz::ID_TEXTCTRL32 = wxNewId();
+const long Dimenz::ID_TEXTCTRL33 = wxNewId();
+const long Dimenz::ID_TEXTCTRL34 = wxNewId();
+const long Dimenz::ID_TEXTCTRL35 = wxNewId();
+const long Dimenz::ID_TEXTCTRL36 = wxNewId();
+const long Dimenz::ID_TEXTCTRL37 = wxNewId();
+const long Dimenz::ID_TEXTCTRL38 = wxNewId();
+const long Dimenz::ID_TEXTCTRL39 = wxNewId();
+const long Dimenz::ID_TEXTCTRL40 = wxNewId();
+const long Dimenz::ID_TEXTCTRL41 = wxNewId();
+const long Dimenz::ID_TEXTCTRL42 = wxNewId();
+const long Dimenz::ID_TEXTCTRL43 = wxNewId();
+const long Dimenz::ID_TEXTCTRL44 = wxNewId();
+const long Dimenz::ID_TEXTCTRL45 = wxNewId();
+const long Dimenz::ID_TEXTCTRL46 = wxNewId();
+const long Dimenz::ID_TEXTCTRL47 = wxNewId();
+const long Dimenz::ID_TEXTCTRL48 = wxNewId();
+const long Dimenz::ID_TEXTCTRL49 = wxNewId();
+const long Dimenz::ID_TEXTCTRL50 = wxNewId();
+const long Dimenz::ID_TEXTCTRL51 = wxNewId();
+const long Dimenz::ID_TEXTCTRL52 = wxNewId();
+const long Dimenz::ID_TEXTCTRL53 = wxNewId();
+const long Dimenz::ID_CHECKBOX1 = wxNewId();
+const long Dimenz::ID_CHECKLISTBOX1 = wxNewId();
+const long Dimenz::ID_CHECKLISTBOX2 = wxNewId();
+const long Dimenz::ID_PANEL1 = wxNewId();
+const long Dimenz::ID_PANEL2 = wxNewId();
+const long Dimenz::ID_PANEL3 = wxNewId();
+const long Dimenz::ID_PANEL4 = wxNewId();
+const long Dimenz::ID_PANEL5 = wxNewId();
+const long Dimenz::ID_PANEL6 = wxNewId();
+const long Dimenz::ID_SCROLLEDWINDOW1 = wxNewId();
+const long Dimenz::ID_SCROLLEDWINDOW2 = wxNewId();
+const long Dimenz::ID_MENUITEM1 = wxNewId();
+const long Dimenz::ID_MENUITEM2 = wxNewId();
+const long Dimenz::ID_MENUITEM3 = wxNewId();
+const long Dimenz::ID_MENUITEM4 = wxNewId();
+const long Dimenz::ID_MENUITEM5 = wxNewId();
+const long Dimenz::ID_MENUITEM6 = wxNewId();
+const long Dimenz::ID_MENUITEM7 = wxNewId();
+const long Dimenz::ID_STATUSBAR1 = wxNewId();
+
+wxBEGIN_EVENT_TABLE(Dimenz, wxFrame)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+using slq::translated;
+using slq::utf8;
+
+wxFont boldFont(int points) {
+  return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                wxFONTWEIGHT_BOLD, false, wxEmptyString,
+                wxFONTENCODING_DEFAULT);
+}
+
+// A label keeps the size that fits its text in its own font. GTK measures
+// the new font only once the widget's style is recomputed, so the text is
+// measured here directly.
+void setBoldLabelFont(wxStaticText* label, int points) {
+  label->SetFont(boldFont(points));
+  wxSize size = label->GetSize();
+  size.IncTo(label->GetTextExtent(label->GetLabel()));
+  label->SetSize(size);
+}
+
+wxColour colourOf(const slq::Rgb& rgb) {
+  return wxColour(rgb.red, rgb.green, rgb.blue);
+}
+
+wxStaticText* newLabel(wxWindow* parent, long id, const wxString& name,
+                       const char* text, const wxPoint& pos) {
+  return new wxStaticText(parent, id, translated(text), pos, wxDefaultSize, 0,
+                          name);
+}
+
+wxTextCtrl* newField(wxWindow* parent, long id, const wxString& name,
+                     const wxString& text, const wxPoint& pos,
+                     const wxSize& size, long style = 0) {
+  return new wxTextCtrl(parent, id, text, pos, size, style,
+                        wxDefaultValidator, name);
+}
+
+wxButton* newButton(wxWindow* parent, long id, const wxString& name,
+                    const char* text, const wxPoint& pos, const wxSize& size) {
+  return new wxButton(parent, id, translated(text), pos, size, 0,
+                      wxDefaultValidator, name);
+}
+
+wxButton* newInfoButton(wxWindow* parent, long id, const wxString& name,
+                        const wxPoint& pos) {
+  return newButton(parent, id, name, "i", pos, wxSize(25, 25));
+}
+
+wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
+                    const wxPoint& pos, const wxSize& size) {
+  return new wxChoice(parent, id, pos, size, 0, nullptr, 0,
+                      wxDefaultValidator, name);
+}
+
+// Numbers in the window's fields are read and written only through these.
+double numberIn(const wxTextCtrl* field) {
+  return slq::readNumber(slq::bytesOf(field->GetValue()));
+}
+
+float singleIn(const wxTextCtrl* field) {
+  return slq::readSingle(slq::bytesOf(field->GetValue()));
+}
+
+wxString fixedText(double value, int decimals) {
+  return wxString::FromUTF8(slq::formatFixed(value, decimals));
+}
+
+// Labels and fields of panel 3 by member number, for the measure tables.
+wxStaticText* Dimenz::*const kStaticTextMembers[] = {
+    nullptr,
+    &Dimenz::StaticText1, &Dimenz::StaticText2, &Dimenz::StaticText3, &Dimenz::StaticText4,
+    &Dimenz::StaticText5, &Dimenz::StaticText6, &Dimenz::StaticText7, &Dimenz::StaticText8,
+    &Dimenz::StaticText9, &Dimenz::StaticText10, &Dimenz::StaticText11, &Dimenz::StaticText12,
+    &Dimenz::StaticText13, &Dimenz::StaticText14, &Dimenz::StaticText15, &Dimenz::StaticText16,
+    &Dimenz::StaticText17, &Dimenz::StaticText18, &Dimenz::StaticText19, &Dimenz::StaticText20,
+    &Dimenz::StaticText21, &Dimenz::StaticText22, &Dimenz::StaticText23, &Dimenz::StaticText24,
+    &Dimenz::StaticText25, &Dimenz::StaticText26, &Dimenz::StaticText27, &Dimenz::StaticText28,
+    &Dimenz::StaticText29, &Dimenz::StaticText30, &Dimenz::StaticText31, &Dimenz::StaticText32,
+    &Dimenz::StaticText33, &Dimenz::StaticText34, &Dimenz::StaticText35, &Dimenz::StaticText36,
+    &Dimenz::StaticText37, &Dimenz::StaticText38, &Dimenz::StaticText39, &Dimenz::StaticText40,
+    &Dimenz::StaticText41, &Dimenz::StaticText42, &Dimenz::StaticText43, &Dimenz::StaticText44,
+    &Dimenz::StaticText45, &Dimenz::StaticText46, &Dimenz::StaticText47, &Dimenz::StaticText48,
+    &Dimenz::StaticText49, &Dimenz::StaticText50, &Dimenz::StaticText51, &Dimenz::StaticText52,
+    &Dimenz::StaticText53, &Dimenz::StaticText54, &Dimenz::StaticText55, &Dimenz::StaticText56,
+    &Dimenz::StaticText57, &Dimenz::StaticText58, &Dimenz::StaticText59, &Dimenz::StaticText60,
+    &Dimenz::StaticText61, &Dimenz::StaticText62, &Dimenz::StaticText63, &Dimenz::StaticText64,
+    &Dimenz::StaticText65, &Dimenz::StaticText66, &Dimenz::StaticText67, &Dimenz::StaticText68,
+    &Dimenz::StaticText69, &Dimenz::StaticText70, &Dimenz::StaticText71, &Dimenz::StaticText72,
+    &Dimenz::StaticText73};
+
+wxTextCtrl* Dimenz::*const kTextCtrlMembers[] = {
+    nullptr,
+    &Dimenz::TextCtrl1, &Dimenz::TextCtrl2, &Dimenz::TextCtrl3, &Dimenz::TextCtrl4,
+    &Dimenz::TextCtrl5, &Dimenz::TextCtrl6, &Dimenz::TextCtrl7, &Dimenz::TextCtrl8,
+    &Dimenz::TextCtrl9, &Dimenz::TextCtrl10, &Dimenz::TextCtrl11, &Dimenz::TextCtrl12,
+    &Dimenz::TextCtrl13, &Dimenz::TextCtrl14, &Dimenz::TextCtrl15, &Dimenz::TextCtrl16,
+    &Dimenz::TextCtrl17, &Dimenz::TextCtrl18, &Dimenz::TextCtrl19, &Dimenz::TextCtrl20,
+    &Dimenz::TextCtrl21, &Dimenz::TextCtrl22, &Dimenz::TextCtrl23, &Dimenz::TextCtrl24,
+    &Dimenz::TextCtrl25, &Dimenz::TextCtrl26, &Dimenz::TextCtrl27, &Dimenz::TextCtrl28,
+    &Dimenz::TextCtrl29, &Dimenz::TextCtrl30, &Dimenz::TextCtrl31, &Dimenz::TextCtrl32,
+    &Dimenz::TextCtrl33, &Dimenz::TextCtrl34, &Dimenz::TextCtrl35, &Dimenz::TextCtrl36,
+    &Dimenz::TextCtrl37, &Dimenz::TextCtrl38};
+
+// Measure titles and field labels of panel 3 (StaticText15..53), in member
+// order; each measure's labels run from its title to the next title.
+struct MeasureLabel {
+  const char* text;
+  int x;
+  int y;
+};
+constexpr int kFirstMeasureLabel = 15;
+constexpr MeasureLabel kMeasureLabels[] = {
+    {u8"Suchá (detenční) nádrž", 56, 200},
+    {u8"Plocha:", 56, 225},
+    {u8"Retenční objem:", 56, 250},
+    {u8"Retenční nádrž", 56, 280},
+    {u8"Plocha:", 56, 305},
+    {u8"Retenční objem:", 56, 330},
+    {u8"Podzemní retenční nádrž", 56, 360},
+    {u8"Retenční objem:", 56, 385},
+    {u8"Dešťový záhon", 56, 415},
+    {u8"Plocha:", 56, 440},
+    {u8"Zelené střechy", 56, 470},
+    {u8"Extenzivní:", 56, 495},
+    {u8"Intenzivní:", 56, 520},
+    {u8"Systém plošného vsakování", 307, 200},
+    {u8"Plocha:", 307, 225},
+    {u8"Vsakovací podélné prvky", 307, 255},
+    {u8"Plocha:", 307, 280},
+    {u8"Soustředěné povrchové vsakování", 307, 310},
+    {u8"Plocha:", 307, 335},
+    {u8"Retenční objem:", 307, 360},
+    {u8"Vsakovací galerie", 307, 390},
+    {u8"Objem:", 307, 415},
+    {u8"Vsakovací šachta", 307, 445},
+    {u8"Objem:", 307, 470},
+    {u8"Podzemní vsakovací drén", 307, 500},
+    {u8"Plocha:", 307, 525},
+    {u8"Akumulace srážkové vody", 558, 200},
+    {u8"Objem:", 558, 225},
+    {u8"Tůň / mokřad", 558, 255},
+    {u8"Plocha:", 558, 280},
+    {u8"Retenční objem:", 558, 305},
+    {u8"Bylinné záhony", 558, 335},
+    {u8"Plocha:", 558, 360},
+    {u8"Zelené fasády", 558, 390},
+    {u8"Plocha:", 558, 415},
+    {u8"Výsadba stromů a keřů", 558, 445},
+    {u8"Plocha:", 558, 470},
+    {u8"Vodní prvky", 558, 500},
+    {u8"Plocha:", 558, 525},
+};
+constexpr int kMeasureLabelCount =
+    static_cast<int>(sizeof kMeasureLabels / sizeof kMeasureLabels[0]);
+
+// Member number of each measure's title; entry 17 closes the last range.
+constexpr int kMeasureTitles[slq::kMeasureCount + 1] = {
+    15, 18, 21, 23, 25, 28, 30, 32, 35, 37, 39, 41, 43, 46, 48, 50, 52, 54};
+
+// Field labels, in the order of the size fields they stand beside.
+constexpr int kSizeFieldLabels[slq::kMeasureSizeFieldCount] = {
+    16, 17, 19, 20, 22, 24, 26, 27, 29, 31, 33,
+    34, 36, 38, 40, 42, 44, 45, 47, 49, 51, 53};
+
+// Size field f is TextCtrl(f + 2), skipping 16 and 17 of panel 2.
+int sizeFieldMember(int f) { return f < 14 ? f + 2 : f + 4; }
+
+struct HelpText {
+  const char* text;
+  const char* caption;
+};
+
+// O_modulu
+constexpr HelpText k_O_modulu{
+    u8"Modul \"Dimenzování\" pomáhá uživateli SLQ software s jednoduchým posouzením vlivu zvoleného HDV na hydrologickou situaci v jeho zájmovém území. Uživatel zadává zjednodušenou charakteristiku území a může přidávat i různá opatření HDV. Po stisknutí tlačítka \"Výpočet\" dojde k určení vybraných charakteristik a indexů.\n\nModul se skládá z několika částí - panelů:\n - Panely 1 a 2 slouží k zjednodušenému popisu zájmového území.\n - Panel 3 slouží k aplikaci vybraných opatření HDV.\n - Panely 4 a 5 uvádí vypočtené výsledky.\n\n",
+    u8"Nápověda k modulu \"Dimenzování\""};
+// i_Panel_1
+constexpr HelpText k_i_Panel_1{
+    u8"Pokud je zvolena některá z možností, dojde k předvyplnění kategorií ploch v \"Panelu 1\". Po zadání \"Plochy řešeného území v Panelu 2\" dojde k rozdělení této plochy mezi jednotlivé kategorie. Klíč k procentuálnímu rozdělení je uveden v \"Manuálu k software\". \n\nPokud do okna \"Dimenzování\" přecházíte skrze okno \"Výběr opatření\", je \"Typ rozvojové plochy\" předvyplněn automaticky.",
+    u8"Nápověda k Panelu 1"};
+// i_Panel_2
+constexpr HelpText k_i_Panel_2{
+    u8"Zde uživatel zadává zjednodušený popis zájmové lokality. Vybere příslušnou kategorii využití území, vyplní plochu [ m2 ] a zvolí kategorii sklonu. Celkem je možné zadat až 15 dílčích kategorií ploch, které spolu tvoří zájmové území.\n\nDále je nutné vyplnit informaci o předpokládaných srážkových poměrech. Je možné zvolit přednastavené hodnoty nebo zvolit místně platné údaje (zadává uživatel).",
+    u8"Nápověda k Panelu 2"};
+// i_Panel_3
+constexpr HelpText k_i_Panel_3{
+    u8"Ze seznamu opatření HDV zvolte ta, která chcete aplikovat na definované území (viz. \"Panel 2\") a uveďte jejich plochu [ m2 ] nebo objem [ m3 ]. V kolonce \"Náhrada plochy\" zaškrtněte, které plochy budou opatření HDV nahrazovat.\nSystém automaticky hlídá množství dostupné náhradní plochy.\nPokud chcete aplikovat \"Zelené střechy\", není nutné zaškrtávat žádnou \"Náhradní plochu\". Dostupná plocha je automaticky kontrolována proti celkovým plochám střech zadaným v \"Panelu 2\".",
+    u8"Nápověda k Panelu 3"};
+// i_Panel_4
+constexpr HelpText k_i_Panel_4{
+    u8"V modrém panelu jsou uvedeny výsledky, které odpovídají charakteristice území definovaného uživatelem (viz. \"Panel 2\"). \nVýsledky se vztahují na celé zájmové území (všechny odtokové linie v zájmovém území).",
+    u8"Nápověda k Panelu 4"};
+// i_Panel_5
+constexpr HelpText k_i_Panel_5{
+    u8"V zeleném panelu jsou uvedeny výsledky, kterých bylo dosaženo po započtení zvolených opatření HDV ( viz. \"Panel 3\" ) na území definovaném uživatelem ( viz. \"Panel 2\"). \nVýsledky se vztahují na celé zájmové území (všechny odtokové linie v zájmovém území).",
+    u8"Nápověda k Panelu 5"};
+// i_plocha_reseneho_uzemi_Click
+constexpr HelpText k_i_plocha_reseneho_uzemi_Click{
+    u8"Po zadání celkové plochy řešeného území se vyplní předpokládané využití území automaticky podle obvyklé (průměrné) struktury zástavby daného typu (je vhodné využít, pokud ještě neznáme plán budoucí zástavby). Pokud naopak doplníte rozlohu jednotlivých vybraných kategorií ploch v režimu editace, plocha řešeného území se dopočítá automaticky.",
+    u8"Nápověda k položce - Plocha řešeného území"};
+// i_srazkomerna_stanice_Click
+constexpr HelpText k_i_srazkomerna_stanice_Click{
+    u8"Ze seznamu vyberte nejbližší srážkoměrnou stanici. V případě, že se Vaše lokalita nachází v nadmořské výšce nad 650 m n.m., zvolte možnost 'Horské lokality'.\n \nPokud máte údaje pro Vaši lokalitu, zvolte možnost 'Místní údaje' a vyplňte je do tabulky 'Návrhové úhrny srážek'.\n\nVíce informací naleznete v ČSN 75 9010.",
+    u8"Nápověda k položce - Nejbližší srážkoměrná stanice"};
+// i_vypln_plochy_kategorie_sklony_Click
+constexpr HelpText k_i_vypln_plochy_kategorie_sklony_Click{
+    u8"Uveďte plochu dílčí části zájmového území v m2. K této ploše dále vyberte typ ( kategorii ) povrchu dle nabídky. Jako poslední vyberte sklon území. Všechny tyto informace jsou uvedeny v územně plánovací dokumentaci nebo prováděcím projektu. Pokud je zájmové území tvořeno více dílčími plochami, je nutné vyplnit údaje pro každou dílčí plochu území zvlášť. Pokud se v území nachází jeden typ plochy, ale s různými sklony, je možné vložit je do zadání jako samostatné dílčí plochy. Bude tedy 2x vložena položka stejného typu, ale jiného sklonu a rozlohy. Celkově je možné vyplnit až 15 dílčích ploch.   ",
+    u8"Nápověda k položkám - Dílčí plochy, kategorie a sklony území"};
+// i_klimazmena_Click
+constexpr HelpText k_i_klimazmena_Click{
+    u8"Pokud chce uživatel do výpočtu zahrnout vliv klimatické změny je nutné tuto možnost zaškrtnout.\n\nDostupné studie naznačují, že v budoucnu by měla vzrůst intenzita srážek v průměru o zhruba 15 % oproti současnosti (rozsah odhadu je 10 - 20 %).\nUživateli je proto dána možnost tuto skutečnost zohlednit ve výpočtech.\n\n",
+    u8"Nápověda k položce \"Klimatická změna\""};
+// i_odhad_cena_Click
+constexpr HelpText k_i_odhad_cena_Click{
+    u8"Jedná se o orientační cenu za realizaci daných opatření HDV. Cena se počítá jako jednotková cena (Kč) za 1 m2 (případně 1 m3) realizace daného opatření HDV,\nnásobena daným počtem jednotek. V případě volby více opatření se pak jedná o součet cen za realizaci jednotlivých opatření.\nPoužité cenové údaje jsou platné pro rok 2023.",
+    u8"Nápověda k položce \"Cena\""};
+// i_spec_odtok_Click
+constexpr HelpText k_i_spec_odtok_Click{
+    u8"Specifický odtok vyjadřuje, jaké množství vody odtéká za jednotku času z jednotky plochy povodí (zájmového území).",
+    u8"Nápověda k položce \"Specifický odtok\""};
+// i_max_odtok_Click
+constexpr HelpText k_i_max_odtok_Click{
+    u8"Jedná se o maximální odtok (průtok) vody [ m3/s ], který odtéká z řešeného území po/ během srážkové události. Výpočet je realizován dle normy ČSN 75 6101 odst. 5.3.4.7. ",
+    u8"Nápověda k položce \"Maximální odtok\""};
+// i_objem_Click
+constexpr HelpText k_i_objem_Click{
+    u8"Jedná se o objem vody [ m3 ], který odteče z řešeného území po/během srážkové události s dobou trvání 15 min. Pro výpočet je použita racionální metoda.",
+    u8"Nápověda k položce \"Objem\""};
+// i_KMZI_Click
+constexpr HelpText k_i_KMZI_Click{
+    u8"Koeficient modro-zelené infrastruktury (KMZI) hodnotí statistiku ploch v území z hlediska ekosystémových funkcí zeleně (např. mikroklima, biodiverzita, pobytové prostředí) a funkcí přirozeného oběhu vody (retence, vsakování, výpar a čištění vody). KMZI zohledňuje i přidané prvky HDV, které pomáhají zlepšit úroveň modro-zelené infrastruktury. Tabelární hodnoty indikovaných úrovní KMZI (nedostatečná, základní, velmi dobrá, výborná) závisí na zvoleném funkčním typu území, a jsou uvedeny v manuálu.\n\n",
+    u8"Nápověda k položce \"KMZI\""};
+// i_typ_rozvoj_ploch
+constexpr HelpText k_i_typ_rozvoj_ploch{
+    u8"Volbu typu rozvojové plochy doporučujeme, protože lze potom využít výpočet koeficientu modrozelené infrastruktury ke stanovení úrovně opatření. Volba typu rozvojové plochy také umožní v dalším kroku případně využít předvyplnění využití území automaticky podle obvyklé (průměrné) struktury zástavby daného typu (je vhodné využít, pokud ještě neznáme plán budoucí zástavby).\n\nV obecné terminologii je občanská vybavenost (plochy občanského vybavení) poměrně širokou kategorií. V rámci SLQ je uvažována pouze „Občanská vybavenost – komerční“.",
+    u8"Nápověda k položce \"Typ rozvojové plochy\""};
+
+void showHelp(const HelpText& help) {
+  slq::showHelpBox(help.text, help.caption);
+}
+
+}  // namespace
+
+Dimenz::Dimenz(wxWindow* parent, wxWindowID /*id*/) {
+  Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+         wxDEFAULT_FRAME_STYLE);
+  slq::useCompactControls(this);
+  SetClientSize(wxSize(1680, 930));
+  Move(wxPoint(0, 0));
+  SetBackgroundColour(
+      wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION));
+
+  ScrolledWindow1 = new wxScrolledWindow(
+      this, ID_SCROLLEDWINDOW1, wxDefaultPosition, wxSize(1600, 800),
+      wxHSCROLL | wxVSCROLL, "ID_SCROLLEDWINDOW1");
+  ScrolledWindow1->SetScrollbars(2, 2, 8, 8);
+  ScrolledWindow1->SetVirtualSize(1650, 900);
+
+  createDevelopmentPanel();
+  createInputPanel();
+  createMeasurePanel();
+  createResultPanels();
+  createMenus();
+  // Without window decorations the frame is all client area; the bars took
+  // their room out of it, so give the working area its full size again.
+  SetClientSize(wxSize(1680, 930));
+  bindHandlers();
+  fillTables();
+}
+
+Dimenz::~Dimenz() = default;
+
+void Dimenz::createDevelopmentPanel() {
+  Panel1 = new wxPanel(ScrolledWindow1, ID_PANEL1, wxPoint(10, 24),
+                       wxSize(810, 52), wxTAB_TRAVERSAL, "ID_PANEL1");
+  Panel1->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU));
+  StaticText1 = newLabel(Panel1, SLQ_NAMED(ID_STATICTEXT1),
+                         u8"Typ rozvojové plochy", wxPoint(60, 20));
+  setBoldLabelFont(StaticText1, 10);
+  Choice1 = newChoice(Panel1, SLQ_NAMED(ID_CHOICE1), wxPoint(445, 15),
+                      wxSize(305, 25));
+  int custom = wxNOT_FOUND;
+  for (const char* name : slq::kDevelopmentTypeNames)
+    custom = Choice1->Append(translated(name));
+  Choice1->SetSelection(custom);
+  StaticText2 =
+      newLabel(Panel1, SLQ_NAMED(ID_STATICTEXT2), "1", wxPoint(790, 5));
+  setBoldLabelFont(StaticText2, 18);
+  Button13 = newInfoButton(Panel1, SLQ_NAMED(ID_BUTTON13), wxPoint(17, 16));
+}
+
+void Dimenz::createInputPanel() {
+  Panel2 = new wxPanel(ScrolledWindow1, ID_PANEL2, wxPoint(10, 75),
+                       wxSize(810, 500), wxTAB_TRAVERSAL, "ID_PANEL2");
+  Panel2->SetBackgroundColour(
+      wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
+  ScrolledWindow2 = new wxScrolledWindow(
+      Panel2, ID_SCROLLEDWINDOW2, wxPoint(70, 90), wxSize(720, 240),
+      wxVSCROLL | wxHSCROLL, "ID_SCROLLEDWINDOW2");
+  ScrolledWindow2->SetScrollbars(2, 2, 8, 8);
+  ScrolledWindow2->SetVirtualSize(350, 475);
+
+  wxTextCtrl** areas[15] = {&Plocha_1,  &Plocha_2,  &Plocha_3,  &Plocha_4,
+                            &Plocha_5,  &Plocha_6,  &Plocha_7,  &Plocha_8,
+                            &Plocha_9,  &Plocha_10, &Plocha_11, &Plocha_12,
+                            &Plocha_13, &Plocha_14, &Plocha_15};
+  wxChoice** categories[15] = {
+      &Kategorie_1,  &Kategorie_2,  &Kategorie_3,  &Kategorie_4,
+      &Kategorie_5,  &Kategorie_6,  &Kategorie_7,  &Kategorie_8,
+      &Kategorie_9,  &Kategorie_10, &Kategorie_11, &Kategorie_12,
+      &Kategorie_13, &Kategorie_14, &Kategorie_15};
+  wxChoice** slopes[15] = {&Sklon_1,  &Sklon_2,  &Sklon_3,  &Sklon_4,
+                           &Sklon_5,  &Sklon_6,  &Sklon_7,  &Sklon_8,
+                           &Sklon_9,  &Sklon_10, &Sklon_11, &Sklon_12,
+                           &Sklon_13, &Sklon_14, &Sklon_15};
+  const long areaIds[15] = {
+      ID_TEXTCTRL1,  ID_TEXTCTRL2,  ID_TEXTCTRL3,  ID_TEXTCTRL4,
+      ID_TEXTCTRL5,  ID_TEXTCTRL6,  ID_TEXTCTRL7,  ID_TEXTCTRL8,
+      ID_TEXTCTRL9,  ID_TEXTCTRL10, ID_TEXTCTRL11, ID_TEXTCTRL12,
+      ID_TEXTCTRL13, ID_TEXTCTRL14, ID_TEXTCTRL15};
+  const long choiceIds[30] = {
+      ID_CHOICE3,  ID_CHOICE4,  ID_CHOICE5,  ID_CHOICE6,  ID_CHOICE7,
+      ID_CHOICE8,  ID_CHOICE9,  ID_CHOICE10, ID_CHOICE11, ID_CHOICE12,
+      ID_CHOICE13, ID_CHOICE14, ID_CHOICE15, ID_CHOICE16, ID_CHOICE17,
+      ID_CHOICE18, ID_CHOICE19, ID_CHOICE20, ID_CHOICE21, ID_CHOICE22,
+      ID_CHOICE23, ID_CHOICE24, ID_CHOICE25, ID_CHOICE26, ID_CHOICE27,
+      ID_CHOICE28, ID_CHOICE29, ID_CHOICE30, ID_CHOICE31, ID_CHOICE32};
+
+  // Areas first, then categories, then slopes: the Tab order goes down
+  // each column in turn.
+  for (int r = 0; r < 15; ++r) {
+    const wxString name = wxString::Format("ID_TEXTCTRL%d", r + 1);
+    *areas[r] = new wxTextCtrl(ScrolledWindow2, areaIds[r], translated("---"),
+                               wxPoint(5, 30 * r), wxSize(90, 25), 0,
+                               wxDefaultValidator, name);
+    m_areaFields[r] = *areas[r];
+  }
+  for (int r = 0; r < 15; ++r) {
+    const wxString name = wxString::Format("ID_CHOICE%d", r + 3);
+    *categories[r] =
+        new wxChoice(ScrolledWindow2, choiceIds[r], wxPoint(125, 30 * r),
+                     wxSize(450, 25), 0, nullptr, 0, wxDefaultValidator, name);
+    for (const char* category : slq::kSurfaceCategoryNames)
+      (*categories[r])->Append(translated(category));
+    m_categoryChoices[r] = *categories[r];
+  }
+  for (int r = 0; r < 15; ++r) {
+    const wxString name = wxString::Format("ID_CHOICE%d", r + 18);
+    *slopes[r] =
+        new wxChoice(ScrolledWindow2, choiceIds[15 + r], wxPoint(605, 30 * r),
+                     wxSize(75, 25), 0, nullptr, 0, wxDefaultValidator, name);
+    for (const char* slope : slq::kSlopeClassNames)
+      (*slopes[r])->Append(translated(slope));
+    m_slopeChoices[r] = *slopes[r];
+  }
+
+  StaticText3 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT3),
+                         u8"Předpokládané využití území", wxPoint(16, 15));
+  setBoldLabelFont(StaticText3, 10);
+  StaticText4 =
+      newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT4), "2", wxPoint(790, 5));
+  setBoldLabelFont(StaticText4, 18);
+  StaticText5 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT5),
+                         u8"Plocha řešeného území [m2]", wxPoint(60, 40));
+  StaticText6 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT6), "Plocha [m2]",
+                         wxPoint(75, 65));
+  StaticText7 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT7),
+                         "Kategorie povrchu", wxPoint(195, 65));
+  StaticText8 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT8), "Sklon [%]",
+                         wxPoint(675, 65));
+  Button1 = newButton(Panel2, SLQ_NAMED(ID_BUTTON1), "Vymazat",
+                      wxPoint(75, 335), wxSize(125, 25));
+  Button2 = newButton(Panel2, SLQ_NAMED(ID_BUTTON2), "Editovat",
+                      wxPoint(215, 335), wxSize(125, 25));
+  Button2->Disable();
+  TextCtrl16 = newField(Panel2, SLQ_NAMED(ID_TEXTCTRL16), translated("[m2]"),
+                        wxPoint(610, 35), wxSize(140, 25));
+  TextCtrl16->Disable();
+
+  Choice2 = newChoice(Panel2, SLQ_NAMED(ID_CHOICE2), wxPoint(610, 385),
+                      wxSize(140, 25));
+  for (const char* item : slq::kStationChoiceItems)
+    Choice2->Append(translated(item));
+  StaticText9 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT9),
+                         u8"Nejbližší srážkoměrná stanice", wxPoint(60, 390));
+  StaticText10 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT10),
+                          u8"Návrhový úhrn srážek (t = 15 min, p = 0,2)",
+                          wxPoint(60, 420));
+  CheckBox1 = new wxCheckBox(Panel2, ID_CHECKBOX1,
+                             translated(u8"Zahrnout klimatickou změnu"),
+                             wxPoint(60, 450), wxDefaultSize, 0,
+                             wxDefaultValidator, "ID_CHECKBOX1");
+  CheckBox1->SetValue(false);
+  TextCtrl17 = newField(Panel2, SLQ_NAMED(ID_TEXTCTRL17), translated("15"),
+                        wxPoint(610, 445), wxSize(140, 25),
+                        wxTE_PROCESS_ENTER);
+  TextCtrl17->Hide();
+  StaticText11 =
+      newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT11), "%", wxPoint(755, 450));
+  StaticText11->Hide();
+  TextCtrl1 = newField(Panel2, SLQ_NAMED(ID_TEXTCTRL18), translated("---"),
+                       wxPoint(610, 415), wxSize(140, 25));
+  TextCtrl1->Disable();
+  Button3 = newInfoButton(Panel2, SLQ_NAMED(ID_BUTTON3), wxPoint(17, 35));
+  Button4 = newInfoButton(Panel2, SLQ_NAMED(ID_BUTTON4), wxPoint(17, 178));
+  Button5 = newInfoButton(Panel2, SLQ_NAMED(ID_BUTTON5), wxPoint(17, 385));
+  Button6 = newInfoButton(Panel2, SLQ_NAMED(ID_BUTTON6), wxPoint(17, 445));
+  StaticText73 =
+      newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT73), "mm", wxPoint(755, 420));
+}
+
+void Dimenz::createMeasurePanel() {
+  Panel3 = new wxPanel(ScrolledWindow1, ID_PANEL3, wxPoint(830, 24),
+                       wxSize(810, 551), wxTAB_TRAVERSAL, "ID_PANEL3");
+  Panel3->SetBackgroundColour(wxColour(208, 208, 208));
+  CheckListBox1 = new wxCheckListBox(Panel3, ID_CHECKLISTBOX1, wxPoint(36, 35),
+                                     wxSize(350, 150), 0, nullptr, 0,
+                                     wxDefaultValidator, "ID_CHECKLISTBOX1");
+  CheckListBox2 = new wxCheckListBox(Panel3, ID_CHECKLISTBOX2,
+                                     wxPoint(424, 35), wxSize(350, 150), 0,
+                                     nullptr, 0, wxDefaultValidator,
+                                     "ID_CHECKLISTBOX2");
+  StaticText12 = newLabel(Panel3, SLQ_NAMED(ID_STATICTEXT12),
+                          u8"Plánované prvky HDV", wxPoint(36, 15));
+  setBoldLabelFont(StaticText12, 10);
+  StaticText13 = newLabel(Panel3, SLQ_NAMED(ID_STATICTEXT13),
+                          u8"Náhrada plochy", wxPoint(424, 15));
+  setBoldLabelFont(StaticText13, 10);
+  StaticText14 =
+      newLabel(Panel3, SLQ_NAMED(ID_STATICTEXT14), "3", wxPoint(790, 5));
+  setBoldLabelFont(StaticText14, 18);
+
+  const long labelIds[kMeasureLabelCount] = {
+      ID_STATICTEXT15, ID_STATICTEXT16, ID_STATICTEXT17, ID_STATICTEXT18,
+      ID_STATICTEXT19, ID_STATICTEXT20, ID_STATICTEXT21, ID_STATICTEXT22,
+      ID_STATICTEXT23, ID_STATICTEXT24, ID_STATICTEXT25, ID_STATICTEXT26,
+      ID_STATICTEXT27, ID_STATICTEXT28, ID_STATICTEXT29, ID_STATICTEXT30,
+      ID_STATICTEXT31, ID_STATICTEXT32, ID_STATICTEXT33, ID_STATICTEXT34,
+      ID_STATICTEXT35, ID_STATICTEXT36, ID_STATICTEXT37, ID_STATICTEXT38,
+      ID_STATICTEXT39, ID_STATICTEXT40, ID_STATICTEXT41, ID_STATICTEXT42,
+      ID_STATICTEXT43, ID_STATICTEXT44, ID_STATICTEXT45, ID_STATICTEXT46,
+      ID_STATICTEXT47, ID_STATICTEXT48, ID_STATICTEXT49, ID_STATICTEXT50,
+      ID_STATICTEXT51, ID_STATICTEXT52, ID_STATICTEXT53};
+  for (int l = 0; l < kMeasureLabelCount; ++l) {
+    const int member = kFirstMeasureLabel + l;
+    wxStaticText* label =
+        new wxStaticText(Panel3, labelIds[l], translated(kMeasureLabels[l].text),
+                         wxPoint(kMeasureLabels[l].x, kMeasureLabels[l].y),
+                         wxDefaultSize, 0,
+                         wxString::Format("ID_STATICTEXT%d", member));
+    label->Disable();
+    this->*kStaticTextMembers[member] = label;
+  }
+
+  const long fieldIds[slq::kMeasureSizeFieldCount] = {
+      ID_TEXTCTRL19, ID_TEXTCTRL20, ID_TEXTCTRL21, ID_TEXTCTRL22,
+      ID_TEXTCTRL23, ID_TEXTCTRL24, ID_TEXTCTRL25, ID_TEXTCTRL26,
+      ID_TEXTCTRL27, ID_TEXTCTRL28, ID_TEXTCTRL29, ID_TEXTCTRL30,
+      ID_TEXTCTRL31, ID_TEXTCTRL32, ID_TEXTCTRL33, ID_TEXTCTRL34,
+      ID_TEXTCTRL35, ID_TEXTCTRL36, ID_TEXTCTRL37, ID_TEXTCTRL38,
+      ID_TEXTCTRL39, ID_TEXTCTRL40};
+  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f) {
+    const MeasureLabel& beside =
+        kMeasureLabels[kSizeFieldLabels[f] - kFirstMeasureLabel];
+    const bool volume =
+        slq::kMeasureSizeCells[f].column == slq::kMeasureVolumeCol;
+    wxTextCtrl* field =
+        newField(Panel3, fieldIds[f], wxString::Format("ID_TEXTCTRL%d", f + 19),
+                 translated(volume ? "[m3]" : "[m2]"),
+                 wxPoint(beside.x + 120, beside.y - 5), wxSize(75, 25));
+    field->Disable();
+    this->*kTextCtrlMembers[sizeFieldMember(f)] = field;
+    m_measureSizeFields[f] = field;
+  }
+}
+
+void Dimenz::createResultPanels() {
+  const wxColour blue = colourOf(slq::kResultsWithoutMeasuresColour);
+  const wxColour green = colourOf(slq::kResultsWithMeasuresColour);
+  Panel4 = new wxPanel(ScrolledWindow1, ID_PANEL4, wxPoint(290, 675),
+                       wxSize(510, 163), wxTAB_TRAVERSAL, "ID_PANEL4");
+  Panel4->SetBackgroundColour(blue);
+  StaticText54 = newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT54),
+                          u8"Výsledky bez HDV", wxPoint(10, 5));
+  setBoldLabelFont(StaticText54, 10);
+  StaticText55 =
+      newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT55),
+               u8"Maximální odtok dešťových vod - Q [m3/s]", wxPoint(20, 30));
+  StaticText56 =
+      newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT56),
+               u8"Maximální specifický odtok - q [l/s/ha]", wxPoint(20, 55));
+  StaticText57 =
+      newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT57),
+               u8"Objem srážkové vody ke zpracování - V [m3]", wxPoint(20, 80));
+  StaticText58 = newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT58),
+                          u8"Koeficient modrozelené infrastruktury (KMZI)",
+                          wxPoint(20, 105));
+  StaticText59 =
+      newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT59), "4", wxPoint(490, 1));
+  setBoldLabelFont(StaticText59, 18);
+  const wxSize resultSize(140, 25);
+  TextCtrl26 = newField(Panel4, SLQ_NAMED(ID_TEXTCTRL41), translated("-"),
+                        wxPoint(340, 25), resultSize);
+  TextCtrl27 = newField(Panel4, SLQ_NAMED(ID_TEXTCTRL42), translated("-"),
+                        wxPoint(340, 50), resultSize);
+  TextCtrl28 = newField(Panel4, SLQ_NAMED(ID_TEXTCTRL43), translated("-"),
+                        wxPoint(340, 75), resultSize);
+  TextCtrl29 = newField(Panel4, SLQ_NAMED(ID_TEXTCTRL44), translated("-"),
+                        wxPoint(340, 100), resultSize);
+  TextCtrl37 = newField(Panel4, SLQ_NAMED(ID_TEXTCTRL52), wxString(),
+                        wxPoint(340, 125), resultSize);
+  TextCtrl37->SetBackgroundColour(blue);
+
+  Panel5 = new wxPanel(ScrolledWindow1, ID_PANEL5, wxPoint(850, 675),
+                       wxSize(510, 163), wxTAB_TRAVERSAL, "ID_PANEL5");
+  Panel5->SetBackgroundColour(green);
+  StaticText60 = newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT60),
+                          u8"Výsledky po přidání HDV", wxPoint(10, 5));
+  setBoldLabelFont(StaticText60, 10);
+  StaticText61 =
+      newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT61),
+               u8"Maximální odtok dešťových vod - Q [m3/s]", wxPoint(20, 30));
+  StaticText62 =
+      newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT62),
+               u8"Maximální specifický odtok - q [l/s/ha]", wxPoint(20, 55));
+  StaticText63 =
+      newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT63),
+               u8"Objem srážkové vody ke zpracování - V [m3]", wxPoint(20, 80));
+  StaticText64 = newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT64),
+                          u8"Koeficient modrozelené infrastruktury (KMZI)",
+                          wxPoint(20, 105));
+  StaticText65 =
+      newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT65), "5", wxPoint(490, 1));
+  setBoldLabelFont(StaticText65, 18);
+  TextCtrl30 = newField(Panel5, SLQ_NAMED(ID_TEXTCTRL45), translated("-"),
+                        wxPoint(340, 25), resultSize);
+  TextCtrl31 = newField(Panel5, SLQ_NAMED(ID_TEXTCTRL46), translated("-"),
+                        wxPoint(340, 50), resultSize);
+  TextCtrl32 = newField(Panel5, SLQ_NAMED(ID_TEXTCTRL47), translated("-"),
+                        wxPoint(340, 75), resultSize);
+  TextCtrl33 = newField(Panel5, SLQ_NAMED(ID_TEXTCTRL48), translated("-"),
+                        wxPoint(340, 100), resultSize);
+  TextCtrl38 = newField(Panel5, SLQ_NAMED(ID_TEXTCTRL53), wxString(),
+                        wxPoint(340, 125), resultSize);
+  TextCtrl38->SetBackgroundColour(green);
+
+  Panel6 = new wxPanel(ScrolledWindow1, ID_PANEL6, wxPoint(1380, 675),
+                       wxSize(260, 138), wxTAB_TRAVERSAL, "ID_PANEL6");
+  Panel6->SetBackgroundColour(green);
+  StaticText66 = newLabel(Panel6, SLQ_NAMED(ID_STATICTEXT66),
+                          u8"Odhad ekonomické náročnosti", wxPoint(50, 30));
+  StaticText67 =
+      newLabel(Panel6, SLQ_NAMED(ID_STATICTEXT67), "Min.", wxPoint(50, 55));
+  StaticText68 =
+      newLabel(Panel6, SLQ_NAMED(ID_STATICTEXT68), "Max.", wxPoint(50, 80));
+  StaticText69 = newLabel(Panel6, SLQ_NAMED(ID_STATICTEXT69), u8"Průměr",
+                          wxPoint(50, 105));
+  StaticText70 =
+      newLabel(Panel6, SLQ_NAMED(ID_STATICTEXT70), u8"Kč", wxPoint(220, 55));
+  StaticText71 =
+      newLabel(Panel6, SLQ_NAMED(ID_STATICTEXT71), u8"Kč", wxPoint(220, 80));
+  StaticText72 =
+      newLabel(Panel6, SLQ_NAMED(ID_STATICTEXT72), u8"Kč", wxPoint(220, 105));
+  const wxSize costSize(115, 25);
+  TextCtrl34 = newField(Panel6, SLQ_NAMED(ID_TEXTCTRL49), translated("-"),
+                        wxPoint(100, 50), costSize);
+  TextCtrl35 = newField(Panel6, SLQ_NAMED(ID_TEXTCTRL50), translated("-"),
+                        wxPoint(100, 75), costSize);
+  TextCtrl36 = newField(Panel6, SLQ_NAMED(ID_TEXTCTRL51), translated("-"),
+                        wxPoint(100, 100), costSize);
+  Button12 = newInfoButton(Panel6, SLQ_NAMED(ID_BUTTON12), wxPoint(15, 25));
+
+  Button7 = newButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON7), u8"Výpočet",
+                      wxPoint(552, 600), wxSize(550, 50));
+  Button7->SetFont(boldFont(14));
+  Button8 =
+      newInfoButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON8), wxPoint(812, 700));
+  Button9 =
+      newInfoButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON9), wxPoint(812, 725));
+  Button10 = newInfoButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON10),
+                           wxPoint(812, 750));
+  Button11 = newInfoButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON11),
+                           wxPoint(812, 775));
+}
+
+void Dimenz::createMenus() {
+  MenuBar1 = new wxMenuBar();
+  Menu1 = new wxMenu();
+  MenuItem1 = new wxMenuItem(Menu1, ID_MENUITEM1, translated("O modulu"),
+                             wxEmptyString, wxITEM_NORMAL);
+  Menu1->Append(MenuItem1);
+  MenuItem2 = new wxMenu();
+  wxMenuItem** panels[5] = {&MenuItem3, &MenuItem4, &MenuItem5, &MenuItem6,
+                            &MenuItem7};
+  const long panelIds[5] = {ID_MENUITEM3, ID_MENUITEM4, ID_MENUITEM5,
+                            ID_MENUITEM6, ID_MENUITEM7};
+  for (int p = 0; p < 5; ++p) {
+    const wxString label = wxString::Format("Panel %d", p + 1);
+    *panels[p] = new wxMenuItem(MenuItem2, panelIds[p], wxGetTranslation(label),
+                                wxEmptyString, wxITEM_NORMAL);
+    MenuItem2->Append(*panels[p]);
+  }
+  Menu1->Append(ID_MENUITEM2, translated(u8"Dílčí části okna"), MenuItem2,
+                wxEmptyString);
+  MenuBar1->Append(Menu1, translated(u8"Nápověda"));
+  SetMenuBar(MenuBar1);
+  StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+  const int widths[1] = {-10};
+  const int styles[1] = {wxSB_NORMAL};
+  StatusBar1->SetFieldsCount(1, widths);
+  StatusBar1->SetStatusStyles(1, styles);
+  SetStatusBar(StatusBar1);
+}
+
+void Dimenz::bindHandlers() {
+  Bind(wxEVT_CHOICE, &Dimenz::Typ_rozvojive_plochy_Select, this, ID_CHOICE1);
+  Bind(wxEVT_BUTTON, &Dimenz::i_typ_rozvoj_ploch, this, ID_BUTTON13);
+  for (const wxTextCtrl* area : m_areaFields)
+    Bind(wxEVT_TEXT, &Dimenz::secti_plochu_kategorii, this, area->GetId());
+  for (const wxChoice* category : m_categoryChoices)
+    Bind(wxEVT_CHOICE, &Dimenz::Kategorie_Select, this, category->GetId());
+  Bind(wxEVT_BUTTON, &Dimenz::Vymazat_Click, this, ID_BUTTON1);
+  Bind(wxEVT_BUTTON, &Dimenz::Editovat_Click, this, ID_BUTTON2);
+  Bind(wxEVT_TEXT, &Dimenz::rozpocti_plochu_dle_klice, this, ID_TEXTCTRL16);
+  Bind(wxEVT_CHOICE, &Dimenz::srazkomerna_stanice_Select, this, ID_CHOICE2);
+  Bind(wxEVT_CHECKBOX, &Dimenz::Klima_zmena_Check, this, ID_CHECKBOX1);
+  Bind(wxEVT_TEXT, &Dimenz::klimazmena_text_enter, this, ID_TEXTCTRL17);
+  Bind(wxEVT_TEXT, &Dimenz::mistni_srazkove_udaje_enter, this, ID_TEXTCTRL18);
+  Bind(wxEVT_BUTTON, &Dimenz::i_plocha_reseneho_uzemi_Click, this, ID_BUTTON3);
+  Bind(wxEVT_BUTTON, &Dimenz::i_vypln_plochy_kategorie_sklony_Click, this,
+       ID_BUTTON4);
+  Bind(wxEVT_BUTTON, &Dimenz::i_srazkomerna_stanice_Click, this, ID_BUTTON5);
+  Bind(wxEVT_BUTTON, &Dimenz::i_klimazmena_Click, this, ID_BUTTON6);
+  Bind(wxEVT_BUTTON, &Dimenz::i_odhad_cena_Click, this, ID_BUTTON12);
+  Bind(wxEVT_BUTTON, &Dimenz::i_max_odtok_Click, this, ID_BUTTON8);
+  Bind(wxEVT_BUTTON, &Dimenz::i_spec_odtok_Click, this, ID_BUTTON9);
+  Bind(wxEVT_BUTTON, &Dimenz::i_objem_Click, this, ID_BUTTON10);
+  Bind(wxEVT_BUTTON, &Dimenz::i_KMZI_Click, this, ID_BUTTON11);
+  Bind(wxEVT_MENU, &Dimenz::O_modulu, this, ID_MENUITEM1);
+  Bind(wxEVT_MENU, &Dimenz::i_Panel_1, this, ID_MENUITEM3);
+  Bind(wxEVT_MENU, &Dimenz::i_Panel_2, this, ID_MENUITEM4);
+  Bind(wxEVT_MENU, &Dimenz::i_Panel_3, this, ID_MENUITEM5);
+  Bind(wxEVT_MENU, &Dimenz::i_Panel_4, this, ID_MENUITEM6);
+  Bind(wxEVT_MENU, &Dimenz::i_Panel_5, this, ID_MENUITEM7);
+}
+
+void Dimenz::fillTables() {
+  mat_Ared.set_size(slq::kAreaRowCount, slq::kAreaColumnCount);
+  mat_Ared_HDV.set_size(slq::kAreaRowCount, slq::kAreaColumnCount);
+  mat_Naplo = slq::areaSplitKey();
+  helsinki_green_factor = slq::greenFactorTable();
+  soucinitel_odtoku = slq::runoffCoefficientTable();
+  Uhrn_Srazek_Mat = slq::stationRainfallTable();
+  mat_HDV = slq::measureTable();
+  LimKMZI = slq::kmziLimits();
+  for (const char* name : slq::kMeasureNames) CheckListBox1->Append(utf8(name));
+  poradi_opatreni = slq::measureOrder();
+  mat_ceny = slq::priceTable();
+}
+
+// ---------------------------------------------------------------------------
+// Development type and replaceable surfaces
+
+void Dimenz::Typ_rozvojive_plochy_Select(wxCommandEvent&) {
+  nastav_def_ketegorie();
+}
+
+void Dimenz::Kategorie_Select(wxCommandEvent&) { nastav_kategorie(); }
+
+void Dimenz::nastav_def_ketegorie() {
+  const int selection = Choice1->GetSelection();
+  if (selection > 4) {
+    for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Enable();
+    for (int r = 0; r < slq::kSplitRowCount; ++r)
+      m_categoryChoices[r]->Enable();
+    TextCtrl16->Disable();
+    nastav_kategorie();
+    Button2->Disable();
+    return;
+  }
+  Nahr_Ploch = selection;
+  Button2->Enable();
+  for (int r = 0; r < slq::kSplitRowCount; ++r)
+    m_categoryChoices[r]->SetSelection(slq::kPresetCategories[r]);
+  if (TextCtrl16->IsEnabled()) rozpocti_plochu();
+  nastav_kategorie();
+  for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Disable();
+  for (int r = 0; r < slq::kSplitRowCount; ++r)
+    m_categoryChoices[r]->Disable();
+  TextCtrl16->Enable();
+}
+
+void Dimenz::nastav_kategorie() {
+  Nacti_data_Ared();
+  CheckListBox2->Clear();
+  for (int r = 0; r < slq::kAreaRowCount; ++r) {
+    if (mat_Ared(r, slq::kCategoryCol) > 0) {
+      const wxString name = m_categoryChoices[r]->GetStringSelection();
+      CheckListBox2->Append(name);
+      Nahrady[r] = name;
+    } else {
+      // A row that is not offered must not be matched by an old name.
+      Nahrady[r].clear();
+    }
+  }
+}
+
+void Dimenz::Nacti_data_Ared() {
+  mat_Ared.zeros(slq::kAreaRowCount, slq::kAreaColumnCount);
+  for (int r = 0; r < slq::kAreaRowCount; ++r)
+    mat_Ared(r, slq::kAreaCol) = numberIn(m_areaFields[r]);
+  for (int r = 0; r < slq::kAreaRowCount; ++r)
+    mat_Ared(r, slq::kCategoryCol) = m_categoryChoices[r]->GetSelection();
+  for (int r = 0; r < slq::kAreaRowCount; ++r)
+    mat_Ared(r, slq::kSlopeCol) = m_slopeChoices[r]->GetSelection();
+  for (int r = 0; r < slq::kAreaRowCount; ++r) {
+    const int category = static_cast<int>(mat_Ared(r, slq::kCategoryCol));
+    const int slope = static_cast<int>(mat_Ared(r, slq::kSlopeCol));
+    if (category >= 0 && slope >= 0) {
+      mat_Ared(r, slq::kRunoffCoefficientCol) =
+          soucinitel_odtoku(category, slope);
+      mat_Ared(r, slq::kGreenFactorCol) = helsinki_green_factor(category);
+    }
+  }
+  dostupna_plocha_strechy = 0;
+  for (int r = 0; r < slq::kAreaRowCount; ++r)
+    if (mat_Ared(r, slq::kCategoryCol) == 0)
+      dostupna_plocha_strechy = static_cast<float>(
+          dostupna_plocha_strechy + mat_Ared(r, slq::kAreaCol));
+}
+
+void Dimenz::napln_mat_HDV() {
+  mat_HDV.col(slq::kMeasureAreaCol).zeros();
+  mat_HDV.col(slq::kMeasureVolumeCol).zeros();
+  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f) {
+    const wxTextCtrl* field = m_measureSizeFields[f];
+    if (!field->IsEnabled()) continue;
+    const slq::MeasureSizeCell& cell = slq::kMeasureSizeCells[f];
+    mat_HDV(cell.row, cell.column) = numberIn(field);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Area rows, clearing and editing
+
+void Dimenz::Vymazat_Click(wxCommandEvent&) { vymaz_zadani(); }
+
+void Dimenz::vymaz_zadani() {
+  for (wxChoice* category : m_categoryChoices)
+    category->SetSelection(wxNOT_FOUND);
+  for (wxChoice* slope : m_slopeChoices) slope->SetSelection(wxNOT_FOUND);
+  for (wxTextCtrl* area : m_areaFields) area->SetValue(translated("---"));
+  TextCtrl16->Disable();
+  TextCtrl16->SetValue(translated("[m2]"));
+}
+
+void Dimenz::Editovat_Click(wxCommandEvent&) {
+  for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Enable();
+  for (int r = 0; r < slq::kSplitRowCount; ++r)
+    m_categoryChoices[r]->Enable();
+  TextCtrl16->Disable();
+}
+
+int Dimenz::kontrola_zadani_sklonu() {
+  int hlidac = 0;
+  for (int r = 0; r < slq::kAreaRowCount; ++r) {
+    if (numberIn(m_areaFields[r]) > 0 &&
+        (m_categoryChoices[r]->GetSelection() == wxNOT_FOUND ||
+         m_slopeChoices[r]->GetSelection() == wxNOT_FOUND))
+      ++hlidac;
+  }
+  return hlidac;
+}
+
+// ---------------------------------------------------------------------------
+// Help boxes
+
+void Dimenz::O_modulu(wxCommandEvent&) { showHelp(k_O_modulu); }
+void Dimenz::i_Panel_1(wxCommandEvent&) { showHelp(k_i_Panel_1); }
+void Dimenz::i_Panel_2(wxCommandEvent&) { showHelp(k_i_Panel_2); }
+void Dimenz::i_Panel_3(wxCommandEvent&) { showHelp(k_i_Panel_3); }
+void Dimenz::i_Panel_4(wxCommandEvent&) { showHelp(k_i_Panel_4); }
+void Dimenz::i_Panel_5(wxCommandEvent&) { showHelp(k_i_Panel_5); }
+void Dimenz::i_plocha_reseneho_uzemi_Click(wxCommandEvent&) { showHelp(k_i_plocha_reseneho_uzemi_Click); }
+void Dimenz::i_srazkomerna_stanice_Click(wxCommandEvent&) { showHelp(k_i_srazkomerna_stanice_Click); }
+void Dimenz::i_vypln_plochy_kategorie_sklony_Click(wxCommandEvent&) { showHelp(k_i_vypln_plochy_kategorie_sklony_Click); }
+void Dimenz::i_klimazmena_Click(wxCommandEvent&) { showHelp(k_i_klimazmena_Click); }
+void Dimenz::i_odhad_cena_Click(wxCommandEvent&) { showHelp(k_i_odhad_cena_Click); }
+void Dimenz::i_spec_odtok_Click(wxCommandEvent&) { showHelp(k_i_spec_odtok_Click); }
+void Dimenz::i_max_odtok_Click(wxCommandEvent&) { showHelp(k_i_max_odtok_Click); }
+void Dimenz::i_objem_Click(wxCommandEvent&) { showHelp(k_i_objem_Click); }
+void Dimenz::i_KMZI_Click(wxCommandEvent&) { showHelp(k_i_KMZI_Click); }
+void Dimenz::i_typ_rozvoj_ploch(wxCommandEvent&) { showHelp(k_i_typ_rozvoj_ploch); }
+
+// ---------------------------------------------------------------------------
+// Total area, key split, row sum and rounding correction. The enabled state
+// of the total-area field is the mode: enabled splits, disabled sums.
+
+void Dimenz::rozpocti_plochu_dle_klice(wxCommandEvent&) { rozpocti_plochu(); }
+
+void Dimenz::rozpocti_plochu() {
+  if (!TextCtrl16->IsEnabled()) return;
+  Nahr_Ploch = Choice1->GetSelection();
+  celkova_plocha = singleIn(TextCtrl16);
+  // Without a development type there is no key column to split by.
+  if (Nahr_Ploch < 0 || Nahr_Ploch >= slq::kKeyedTypeCount) return;
+  for (int r = 0; r < slq::kSplitRowCount; ++r)
+    m_areaFields[r]->SetValue(fixedText(
+        static_cast<double>(celkova_plocha) / 100 * mat_Naplo(r, Nahr_Ploch),
+        0));
+}
+
+void Dimenz::secti_plochu_kategorii(wxCommandEvent&) {
+  if (TextCtrl16->IsEnabled()) return;
+  float soucet = 0;
+  for (const wxTextCtrl* area : m_areaFields)
+    soucet = static_cast<float>(soucet + numberIn(area));
+  TextCtrl16->SetValue(fixedText(soucet, 0));
+}
+
+void Dimenz::kontrola_rozpocti_plochu() {
+  if (!TextCtrl16->IsEnabled()) return;
+  wxTextCtrl* correctionRow = m_areaFields[slq::kSplitCorrectionRow];
+  for (int pass = 0; pass < 64; ++pass) {
+    float rozpocet = 0;
+    for (int r = 0; r < slq::kSplitRowCount; ++r)
+      rozpocet = static_cast<float>(rozpocet + numberIn(m_areaFields[r]));
+    if (celkova_plocha == rozpocet) return;
+    const int step = celkova_plocha > rozpocet ? 1 : -1;
+    correctionRow->SetValue(fixedText(numberIn(correctionRow) + step, 0));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Design rainfall and climate change
+
+void Dimenz::mistni_srazkove_udaje_enter(wxCommandEvent&) {}
+
+void Dimenz::srazkomerna_stanice_Select(wxCommandEvent&) {
+  vypln_srazkove_udaje();
+  CheckBox1->SetValue(false);
+  TextCtrl17->Hide();
+  StaticText11->Hide();
+}
+
+void Dimenz::vypln_srazkove_udaje() {
+  const int volba_stanice = Choice2->GetSelection();
+  if (volba_stanice == 0) {
+    TextCtrl1->Enable();
+    StaticText10->SetLabel(utf8(
+        u8"Zde doplňte místně příslušný údaj - Návrhový úhrn srážek (t = 15 "
+        u8"min, p = 0,2)"));
+    return;
+  }
+  if (volba_stanice < 1 || volba_stanice > slq::kStationCount) return;
+  TextCtrl1->SetValue(fixedText(
+      Uhrn_Srazek_Mat(volba_stanice - 1, slq::kDesignRainfallColumn), 1));
+  StaticText10->SetLabel(
+      utf8(u8"Návrhové úhrny srážek pro zvolenou stanici (t = 15 min, p = "
+           u8"0,2)"));
+}
+
+void Dimenz::Klima_zmena_Check(wxCommandEvent&) {
+  if (Choice2->GetSelection() == wxNOT_FOUND) {
+    slq::showErrorBox(u8"Zvolte nejbližší srážkoměrnou stanici.");
+    return;
+  }
+  if (CheckBox1->IsChecked()) {
+    mistni_udaj_srazky = singleIn(TextCtrl1);
+    TextCtrl17->Show();
+    StaticText11->Show();
+    TextCtrl17->SetValue("15");
+  } else {
+    TextCtrl17->Hide();
+    StaticText11->Hide();
+    TextCtrl1->SetValue(fixedText(mistni_udaj_srazky, 1));
+  }
+}
+
+void Dimenz::klimazmena_text_enter(wxCommandEvent&) {
+  vypln_srazkove_udaje();
+  // Local rainfall has no table depth to start from; the increase is taken
+  // from the rainfall saved at the tick, so it never compounds.
+  const bool local = Choice2->GetSelection() == 0 && CheckBox1->IsChecked();
+  const float klim = singleIn(TextCtrl17);
+  if (klim > 0 && klim <= 20) {
+    const float nasobek = static_cast<float>(1 + klim / 100.0);
+    if (local) {
+      if (mistni_udaj_srazky >= 0)
+        TextCtrl1->SetValue(fixedText(
+            static_cast<float>(mistni_udaj_srazky * nasobek), 1));
+    } else {
+      nasob_klimazmena(nasobek);
+    }
+    return;
+  }
+  if (klim > 20) {
+    slq::showErrorBox(u8"Zadaná hodnota je mimo uvažovaný rozsah.");
+    TextCtrl17->SetValue("0");
+    return;
+  }
+  if (local && mistni_udaj_srazky >= 0)
+    TextCtrl1->SetValue(fixedText(mistni_udaj_srazky, 1));
+}
+
+void Dimenz::nasob_klimazmena(float nasobek) {
+  const float box = singleIn(TextCtrl1);
+  if (box < 0) return;
+  TextCtrl1->SetValue(fixedText(static_cast<float>(box * nasobek), 1));
+}
+
+// ---------------------------------------------------------------------------
+// Measure field switch: a measure's title, field labels and size fields are
+// enabled exactly while its item of the measure list is ticked.
+
+namespace {
+
+// The labels and size fields of measure n (1..17), in the order they are
+// switched: title, field labels top to bottom, then size fields.
+template <typename Visit>
+void forMeasureControls(Dimenz& window, int n, Visit visit) {
+  for (int member = kMeasureTitles[n - 1]; member < kMeasureTitles[n];
+       ++member)
+    visit(window.*kStaticTextMembers[member]);
+  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
+    if (slq::kMeasureSizeCells[f].measureNumber == n)
+      visit(window.*kTextCtrlMembers[sizeFieldMember(f)]);
+}
+
+}  // namespace
+
+void Dimenz::OnCheckListBox1Toggled(wxCommandEvent&) {
+  const int items = static_cast<int>(CheckListBox1->GetCount());
+  for (int i = 0; i < items && i < static_cast<int>(poradi_opatreni.n_elem);
+       ++i) {
+    const int n = static_cast<int>(poradi_opatreni(i));
+    if (CheckListBox1->IsChecked(i)) zapni_tlacitko(n);
+    if (!CheckListBox1->IsChecked(i)) vypni_tlacitko(n);
+  }
+}
+
+void Dimenz::zapni_tlacitko(int n) {
+  if (n < 1 || n > slq::kMeasureCount) {
+    slq::showErrorBox(u8"Něco se stalo... V zapínači");
+    return;
+  }
+  forMeasureControls(*this, n, [](wxWindow* control) { control->Enable(); });
+}
+
+void Dimenz::vypni_tlacitko(int n) {
+  if (n < 1 || n > slq::kMeasureCount) {
+    slq::showErrorBox(u8"Něco se stalo... Ve vypínači");
+    return;
+  }
+  forMeasureControls(*this, n, [](wxWindow* control) { control->Disable(); });
+}
