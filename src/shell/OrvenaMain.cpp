@@ -78,6 +78,13 @@ const char* const kProjectDescription =
 OrvenaFrame::OrvenaFrame(wxWindow* parent, wxWindowID id) {
   Create(parent, id, slq::translated("Stillmere (SLQ)"), wxDefaultPosition,
          wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id");
+  // GTK stacks later siblings above earlier ones, so the background comes
+  // first to lie behind the buttons.
+  StaticBitmap1 = new wxStaticBitmap(this, ID_STATICBITMAP1, wxNullBitmap,
+                                     wxPoint(0, 0), wxSize(925, 660),
+                                     wxSIMPLE_BORDER, "ID_STATICBITMAP1");
+  StaticBitmap1->SetBitmap(slq::bitmapFromXpm(pozadi_xpm));
+
   const struct {
     wxBitmapButton*& button;
     long id;
@@ -99,11 +106,6 @@ OrvenaFrame::OrvenaFrame(wxWindow* parent, wxWindowID id) {
     b.button->SetBitmapLabel(slq::bitmapFromXpm(b.normal));
     b.button->SetBitmapPressed(slq::bitmapFromXpm(b.pressed));
   }
-
-  StaticBitmap1 = new wxStaticBitmap(this, ID_STATICBITMAP1, wxNullBitmap,
-                                     wxPoint(0, 0), wxSize(925, 660),
-                                     wxSIMPLE_BORDER, "ID_STATICBITMAP1");
-  StaticBitmap1->SetBitmap(slq::bitmapFromXpm(pozadi_xpm));
 
   auto* menuBar = new wxMenuBar();
   auto* fileMenu = new wxMenu();

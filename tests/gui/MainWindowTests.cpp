@@ -4,7 +4,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -147,6 +150,37 @@ TEST_F(MainWindowTest, PictureButtonsStandSideBySideOverTheBackground) {
     EXPECT_EQ(button->GetBitmapLabel().GetSize(), wxSize(200, 275)) << name;
     EXPECT_EQ(button->GetBitmapPressed().GetSize(), wxSize(200, 275)) << name;
     EXPECT_TRUE(button->GetLabel().empty()) << name;
+  }
+}
+
+TEST_F(MainWindowTest, ButtonsArePaintedAboveTheBackground) {
+  OrvenaFrame* frame = makeFrame();
+  frame->Update();
+  wxTheApp->Yield(true);
+  frame->Update();
+
+  const wxSize client = frame->GetClientSize();
+  wxBitmap shot(client);
+  {
+    wxClientDC window(frame);
+    wxMemoryDC memory(shot);
+    memory.Blit(0, 0, client.x, client.y, &window, 0, 0);
+  }
+  const wxImage image = shot.ConvertToImage();
+  // The caption bands: green, blue, red and yellow, in button order.
+  const auto dominant = [&](int x, int y) {
+    const int r = image.GetRed(x, y), g = image.GetGreen(x, y),
+              b = image.GetBlue(x, y);
+    if (r > 150 && g > 120 && b < 100) return 'y';
+    if (g > r && g > b) return 'g';
+    if (b > r && b > g) return 'b';
+    if (r > g && r > b) return 'r';
+    return '?';
+  };
+  const char expected[] = {'g', 'b', 'r', 'y'};
+  for (int n = 1; n <= 4; ++n) {
+    const int x = 62 + 200 * (n - 1) + 12, y = 192 + 275 - 12;
+    EXPECT_EQ(dominant(x, y), expected[n - 1]) << "button " << n;
   }
 }
 
