@@ -1,0 +1,35 @@
+#include "dimensioning/CostEstimate.h"
+
+#include "common/NumberText.h"
+#include "dimensioning/DimensioningKernels.h"
+#include "dimensioning/ReferenceTables.h"
+
+namespace slq {
+
+CostEstimate investmentCosts(arma::mat measures, arma::mat prices) {
+  CostEstimate cost;
+  const arma::uword rows = std::min(measures.n_rows, prices.n_rows);
+  for (arma::uword r = 0; r < rows; ++r) {
+    const double flag = prices(r, kPriceUnitFlagCol);
+    const double size = flag == 0 ? measures(r, kMeasureAreaCol)
+                                  : measures(r, kMeasureVolumeCol);
+    cost.minimum = toSingle(cost.minimum + size * prices(r, kPriceMinCol));
+    cost.maximum = toSingle(cost.maximum + size * prices(r, kPriceMaxCol));
+    cost.average = toSingle(cost.average + size * prices(r, kPriceAvgCol));
+  }
+  return cost;
+}
+
+std::string groupThousands(float cost) {
+  const std::string text = formatFixed(static_cast<double>(cost), 0);
+  const size_t n = text.size();
+  if (n < 4 || n > 11) return text;
+  std::string grouped;
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) grouped += ' ';
+    grouped += text[i];
+  }
+  return grouped;
+}
+
+}  // namespace slq

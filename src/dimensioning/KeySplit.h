@@ -1,0 +1,37 @@
+#pragma once
+// Split of a total area over area rows 1..7 by the key of a development type,
+// and the rounding correction on row 5 that makes the rows meet the total.
+
+#include <armadillo>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "dimensioning/ReferenceTables.h"
+
+namespace slq {
+
+// Texts of area rows 1..7: "%.0f" of (total / 100) x key(k, type), worked out
+// in double precision, exact halves away from zero. No texts for a type
+// without a key column (the custom type, or no type at all).
+std::optional<std::array<std::string, kSplitRowCount>> splitTotal(
+    float totalArea, const arma::mat& splitKey, int developmentType);
+
+struct SplitCorrection {
+  bool changed = false;  // row 5 must be rewritten with `row5Text`
+  std::string row5Text;  // "%.0f" of the corrected area
+  double row5 = 0;       // the corrected area as the row will read it
+  bool matches = false;  // rows 1..7 now sum exactly to the total
+};
+
+// The rounding correction: row 5 moves by 1 m² per pass towards the total
+// until the single-precision sum of rows 1..7 (as read) equals the total.
+// The passes are not stepped one by one: the sum grows monotonically with
+// row 5, so the row value where the passes would stop is searched directly.
+// It always ends. When no value of row 5 meets the total (a fractional or
+// huge total), row 5 is left at the value closest to it and `matches` is
+// false, so the calculation shows its mismatch warning.
+SplitCorrection correctSplit(float totalArea,
+                             const std::array<double, kSplitRowCount>& rows);
+
+}  // namespace slq
