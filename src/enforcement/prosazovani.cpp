@@ -30,7 +30,8 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&,
   Create(parent, wxID_ANY, slq::translated("Nástroje prosazování"),
          wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "wxID_ANY");
   SetClientSize(wxSize(1380, 495));
-  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION));
+  SetBackgroundColour(
+      wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION));
 
   DirDialog1 = new wxDirDialog(
       this, slq::translated("Zvolte složku s katalogem opatření HDV"),

@@ -30,7 +30,8 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&) {
          wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "wxID_ANY");
   SetClientSize(wxSize(1380, 495));
   Move(wxPoint(0, 0));
-  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION));
+  SetBackgroundColour(
+      wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION));
 
   DirDialog1 = new wxDirDialog(
       this, slq::translated("Zvolte složku s katalogem opatření HDV"),

@@ -3,6 +3,7 @@
 #include <wx/font.h>
 #include <wx/settings.h>
 
+#include "common/CompactControls.h"
 #include "common/Text.h"
 
 const long Prohlizeni::ID_STATICBOX8 = wxNewId();
@@ -202,6 +203,8 @@ Prohlizeni::Prohlizeni(wxWindow* parent, wxWindowID, const wxPoint&,
   SetClientSize(wxSize(1400, 900));
   Move(wxPoint(40, 40));
   SetBackgroundColour(windowColour());
+  // The choice's 24 pixels are less than the theme's natural height.
+  slq::useCompactControls(this);
 
   // Read-only texts that blend with the window.
   const long textStyle =
