@@ -462,7 +462,7 @@ void showHelp(const HelpText& help) {
 
 Dimenz::Dimenz(wxWindow* parent, wxWindowID /*id*/) {
   Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-         wxDEFAULT_FRAME_STYLE);
+         wxDEFAULT_FRAME_STYLE, "wxID_ANY");
   slq::useCompactControls(this);
   SetClientSize(wxSize(1680, 930));
   Move(wxPoint(0, 0));
@@ -850,6 +850,8 @@ void Dimenz::bindHandlers() {
        ID_BUTTON4);
   Bind(wxEVT_BUTTON, &Dimenz::i_srazkomerna_stanice_Click, this, ID_BUTTON5);
   Bind(wxEVT_BUTTON, &Dimenz::i_klimazmena_Click, this, ID_BUTTON6);
+  Bind(wxEVT_CHECKLISTBOX, &Dimenz::OnCheckListBox1Toggled, this,
+       ID_CHECKLISTBOX1);
   Bind(wxEVT_BUTTON, &Dimenz::i_odhad_cena_Click, this, ID_BUTTON12);
   Bind(wxEVT_BUTTON, &Dimenz::i_max_odtok_Click, this, ID_BUTTON8);
   Bind(wxEVT_BUTTON, &Dimenz::i_spec_odtok_Click, this, ID_BUTTON9);
@@ -1039,6 +1041,10 @@ void Dimenz::secti_plochu_kategorii(wxCommandEvent&) {
 
 void Dimenz::kontrola_rozpocti_plochu() {
   if (!TextCtrl16->IsEnabled()) return;
+  // Without a development type nothing was split, so there is nothing to
+  // correct; the calculation reports the rows that do not meet the total.
+  const int selection = Choice1->GetSelection();
+  if (selection < 0 || selection >= slq::kKeyedTypeCount) return;
   wxTextCtrl* correctionRow = m_areaFields[slq::kSplitCorrectionRow];
   for (int pass = 0; pass < 64; ++pass) {
     float rozpocet = 0;
