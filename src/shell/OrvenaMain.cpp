@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "common/CatalogueDocument.h"
+#include "common/FolderDialog.h"
 #include "common/MessageBoxes.h"
 #include "common/Paths.h"
 #include "common/Text.h"
@@ -167,11 +168,8 @@ wxDirDialog& OrvenaFrame::folderDialog() {
   // never need it: it is made on first use and then kept, so it still
   // remembers the folder last confirmed in it.
   if (!DirDialog1) {
-    DirDialog1 = new wxDirDialog(
-        this,
-        slq::translated("Zvolte složku v níž se nachází katalogem opatření HDV"),
-        wxEmptyString, wxDD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize,
-        "wxDirCtrl");
+    DirDialog1 = slq::createFolderDialog(
+        this, slq::translated("Zvolte složku v níž se nachází katalogem opatření HDV"));
   }
   return *DirDialog1;
 }
