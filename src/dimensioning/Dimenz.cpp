@@ -17,7 +17,12 @@
 #include "common/MessageBoxes.h"
 #include "common/NumberText.h"
 #include "common/Text.h"
+#include "dimensioning/CostEstimate.h"
+#include "dimensioning/DimensioningKernels.h"
+#include "dimensioning/DimensioningRun.h"
+#include "dimensioning/KeySplit.h"
 #include "dimensioning/ReferenceTables.h"
+#include "dimensioning/StorageCapture.h"
 
 // Every control is created with its id's name as its window name.
 #define SLQ_NAMED(id) id, #id
@@ -213,11 +218,7 @@ const long Dimenz::ID_MENUITEM6 = wxNewId();
 const long Dimenz::ID_MENUITEM7 = wxNewId();
 const long Dimenz::ID_STATUSBAR1 = wxNewId();
 
-wxBEGIN_EVENT_TABLE(Dimenz, wxFrame)
-wxEND_EVENT_TABLE()
-
 namespace {
-
 using slq::translated;
 using slq::utf8;
 
@@ -250,8 +251,8 @@ wxStaticText* newLabel(wxWindow* parent, long id, const wxString& name,
 wxTextCtrl* newField(wxWindow* parent, long id, const wxString& name,
                      const wxString& text, const wxPoint& pos,
                      const wxSize& size, long style = 0) {
-  return new wxTextCtrl(parent, id, text, pos, size, style,
-                        wxDefaultValidator, name);
+  return new wxTextCtrl(parent, id, text, pos, size, style, wxDefaultValidator,
+                        name);
 }
 
 wxButton* newButton(wxWindow* parent, long id, const wxString& name,
@@ -267,8 +268,8 @@ wxButton* newInfoButton(wxWindow* parent, long id, const wxString& name,
 
 wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
                     const wxPoint& pos, const wxSize& size) {
-  return new wxChoice(parent, id, pos, size, 0, nullptr, 0,
-                      wxDefaultValidator, name);
+  return new wxChoice(parent, id, pos, size, 0, nullptr, 0, wxDefaultValidator,
+                      name);
 }
 
 // Numbers in the window's fields are read and written only through these.
@@ -286,39 +287,52 @@ wxString fixedText(double value, int decimals) {
 
 // Labels and fields of panel 3 by member number, for the measure tables.
 wxStaticText* Dimenz::*const kStaticTextMembers[] = {
-    nullptr,
-    &Dimenz::StaticText1, &Dimenz::StaticText2, &Dimenz::StaticText3, &Dimenz::StaticText4,
-    &Dimenz::StaticText5, &Dimenz::StaticText6, &Dimenz::StaticText7, &Dimenz::StaticText8,
-    &Dimenz::StaticText9, &Dimenz::StaticText10, &Dimenz::StaticText11, &Dimenz::StaticText12,
-    &Dimenz::StaticText13, &Dimenz::StaticText14, &Dimenz::StaticText15, &Dimenz::StaticText16,
-    &Dimenz::StaticText17, &Dimenz::StaticText18, &Dimenz::StaticText19, &Dimenz::StaticText20,
-    &Dimenz::StaticText21, &Dimenz::StaticText22, &Dimenz::StaticText23, &Dimenz::StaticText24,
-    &Dimenz::StaticText25, &Dimenz::StaticText26, &Dimenz::StaticText27, &Dimenz::StaticText28,
-    &Dimenz::StaticText29, &Dimenz::StaticText30, &Dimenz::StaticText31, &Dimenz::StaticText32,
-    &Dimenz::StaticText33, &Dimenz::StaticText34, &Dimenz::StaticText35, &Dimenz::StaticText36,
-    &Dimenz::StaticText37, &Dimenz::StaticText38, &Dimenz::StaticText39, &Dimenz::StaticText40,
-    &Dimenz::StaticText41, &Dimenz::StaticText42, &Dimenz::StaticText43, &Dimenz::StaticText44,
-    &Dimenz::StaticText45, &Dimenz::StaticText46, &Dimenz::StaticText47, &Dimenz::StaticText48,
-    &Dimenz::StaticText49, &Dimenz::StaticText50, &Dimenz::StaticText51, &Dimenz::StaticText52,
-    &Dimenz::StaticText53, &Dimenz::StaticText54, &Dimenz::StaticText55, &Dimenz::StaticText56,
-    &Dimenz::StaticText57, &Dimenz::StaticText58, &Dimenz::StaticText59, &Dimenz::StaticText60,
-    &Dimenz::StaticText61, &Dimenz::StaticText62, &Dimenz::StaticText63, &Dimenz::StaticText64,
-    &Dimenz::StaticText65, &Dimenz::StaticText66, &Dimenz::StaticText67, &Dimenz::StaticText68,
-    &Dimenz::StaticText69, &Dimenz::StaticText70, &Dimenz::StaticText71, &Dimenz::StaticText72,
-    &Dimenz::StaticText73};
+    // clang-format off
+    nullptr, &Dimenz::StaticText1, &Dimenz::StaticText2, &Dimenz::StaticText3,
+    &Dimenz::StaticText4, &Dimenz::StaticText5, &Dimenz::StaticText6,
+    &Dimenz::StaticText7, &Dimenz::StaticText8, &Dimenz::StaticText9,
+    &Dimenz::StaticText10, &Dimenz::StaticText11, &Dimenz::StaticText12,
+    &Dimenz::StaticText13, &Dimenz::StaticText14, &Dimenz::StaticText15,
+    &Dimenz::StaticText16, &Dimenz::StaticText17, &Dimenz::StaticText18,
+    &Dimenz::StaticText19, &Dimenz::StaticText20, &Dimenz::StaticText21,
+    &Dimenz::StaticText22, &Dimenz::StaticText23, &Dimenz::StaticText24,
+    &Dimenz::StaticText25, &Dimenz::StaticText26, &Dimenz::StaticText27,
+    &Dimenz::StaticText28, &Dimenz::StaticText29, &Dimenz::StaticText30,
+    &Dimenz::StaticText31, &Dimenz::StaticText32, &Dimenz::StaticText33,
+    &Dimenz::StaticText34, &Dimenz::StaticText35, &Dimenz::StaticText36,
+    &Dimenz::StaticText37, &Dimenz::StaticText38, &Dimenz::StaticText39,
+    &Dimenz::StaticText40, &Dimenz::StaticText41, &Dimenz::StaticText42,
+    &Dimenz::StaticText43, &Dimenz::StaticText44, &Dimenz::StaticText45,
+    &Dimenz::StaticText46, &Dimenz::StaticText47, &Dimenz::StaticText48,
+    &Dimenz::StaticText49, &Dimenz::StaticText50, &Dimenz::StaticText51,
+    &Dimenz::StaticText52, &Dimenz::StaticText53, &Dimenz::StaticText54,
+    &Dimenz::StaticText55, &Dimenz::StaticText56, &Dimenz::StaticText57,
+    &Dimenz::StaticText58, &Dimenz::StaticText59, &Dimenz::StaticText60,
+    &Dimenz::StaticText61, &Dimenz::StaticText62, &Dimenz::StaticText63,
+    &Dimenz::StaticText64, &Dimenz::StaticText65, &Dimenz::StaticText66,
+    &Dimenz::StaticText67, &Dimenz::StaticText68, &Dimenz::StaticText69,
+    &Dimenz::StaticText70, &Dimenz::StaticText71, &Dimenz::StaticText72,
+    &Dimenz::StaticText73
+    // clang-format on
+};
 
 wxTextCtrl* Dimenz::*const kTextCtrlMembers[] = {
-    nullptr,
-    &Dimenz::TextCtrl1, &Dimenz::TextCtrl2, &Dimenz::TextCtrl3, &Dimenz::TextCtrl4,
-    &Dimenz::TextCtrl5, &Dimenz::TextCtrl6, &Dimenz::TextCtrl7, &Dimenz::TextCtrl8,
-    &Dimenz::TextCtrl9, &Dimenz::TextCtrl10, &Dimenz::TextCtrl11, &Dimenz::TextCtrl12,
-    &Dimenz::TextCtrl13, &Dimenz::TextCtrl14, &Dimenz::TextCtrl15, &Dimenz::TextCtrl16,
-    &Dimenz::TextCtrl17, &Dimenz::TextCtrl18, &Dimenz::TextCtrl19, &Dimenz::TextCtrl20,
-    &Dimenz::TextCtrl21, &Dimenz::TextCtrl22, &Dimenz::TextCtrl23, &Dimenz::TextCtrl24,
-    &Dimenz::TextCtrl25, &Dimenz::TextCtrl26, &Dimenz::TextCtrl27, &Dimenz::TextCtrl28,
-    &Dimenz::TextCtrl29, &Dimenz::TextCtrl30, &Dimenz::TextCtrl31, &Dimenz::TextCtrl32,
-    &Dimenz::TextCtrl33, &Dimenz::TextCtrl34, &Dimenz::TextCtrl35, &Dimenz::TextCtrl36,
-    &Dimenz::TextCtrl37, &Dimenz::TextCtrl38};
+    // clang-format off
+    nullptr, &Dimenz::TextCtrl1, &Dimenz::TextCtrl2, &Dimenz::TextCtrl3,
+    &Dimenz::TextCtrl4, &Dimenz::TextCtrl5, &Dimenz::TextCtrl6,
+    &Dimenz::TextCtrl7, &Dimenz::TextCtrl8, &Dimenz::TextCtrl9,
+    &Dimenz::TextCtrl10, &Dimenz::TextCtrl11, &Dimenz::TextCtrl12,
+    &Dimenz::TextCtrl13, &Dimenz::TextCtrl14, &Dimenz::TextCtrl15,
+    &Dimenz::TextCtrl16, &Dimenz::TextCtrl17, &Dimenz::TextCtrl18,
+    &Dimenz::TextCtrl19, &Dimenz::TextCtrl20, &Dimenz::TextCtrl21,
+    &Dimenz::TextCtrl22, &Dimenz::TextCtrl23, &Dimenz::TextCtrl24,
+    &Dimenz::TextCtrl25, &Dimenz::TextCtrl26, &Dimenz::TextCtrl27,
+    &Dimenz::TextCtrl28, &Dimenz::TextCtrl29, &Dimenz::TextCtrl30,
+    &Dimenz::TextCtrl31, &Dimenz::TextCtrl32, &Dimenz::TextCtrl33,
+    &Dimenz::TextCtrl34, &Dimenz::TextCtrl35, &Dimenz::TextCtrl36,
+    &Dimenz::TextCtrl37, &Dimenz::TextCtrl38
+    // clang-format on
+};
 
 // Measure titles and field labels of panel 3 (StaticText15..53), in member
 // order; each measure's labels run from its title to the next title.
@@ -391,67 +405,143 @@ struct HelpText {
 
 // O_modulu
 constexpr HelpText k_O_modulu{
-    u8"Modul \"Dimenzování\" pomáhá uživateli SLQ software s jednoduchým posouzením vlivu zvoleného HDV na hydrologickou situaci v jeho zájmovém území. Uživatel zadává zjednodušenou charakteristiku území a může přidávat i různá opatření HDV. Po stisknutí tlačítka \"Výpočet\" dojde k určení vybraných charakteristik a indexů.\n\nModul se skládá z několika částí - panelů:\n - Panely 1 a 2 slouží k zjednodušenému popisu zájmového území.\n - Panel 3 slouží k aplikaci vybraných opatření HDV.\n - Panely 4 a 5 uvádí vypočtené výsledky.\n\n",
+    u8"Modul \"Dimenzování\" pomáhá uživateli SLQ software s jednoduchým "
+    u8"posouzením vlivu zvoleného HDV na hydrologickou situaci v jeho "
+    u8"zájmovém území. Uživatel zadává zjednodušenou charakteristiku území a "
+    u8"může přidávat i různá opatření HDV. Po stisknutí tlačítka \"Výpočet\" "
+    u8"dojde k určení vybraných charakteristik a indexů.\n\nModul se skládá "
+    u8"z několika částí - panelů:\n - Panely 1 a 2 slouží k zjednodušenému "
+    u8"popisu zájmového území.\n - Panel 3 slouží k aplikaci vybraných "
+    u8"opatření HDV.\n - Panely 4 a 5 uvádí vypočtené výsledky.\n\n",
     u8"Nápověda k modulu \"Dimenzování\""};
 // i_Panel_1
 constexpr HelpText k_i_Panel_1{
-    u8"Pokud je zvolena některá z možností, dojde k předvyplnění kategorií ploch v \"Panelu 1\". Po zadání \"Plochy řešeného území v Panelu 2\" dojde k rozdělení této plochy mezi jednotlivé kategorie. Klíč k procentuálnímu rozdělení je uveden v \"Manuálu k software\". \n\nPokud do okna \"Dimenzování\" přecházíte skrze okno \"Výběr opatření\", je \"Typ rozvojové plochy\" předvyplněn automaticky.",
+    u8"Pokud je zvolena některá z možností, dojde k předvyplnění kategorií "
+    u8"ploch v \"Panelu 1\". Po zadání \"Plochy řešeného území v Panelu 2\" "
+    u8"dojde k rozdělení této plochy mezi jednotlivé kategorie. Klíč k "
+    u8"procentuálnímu rozdělení je uveden v \"Manuálu k software\". "
+    u8"\n\nPokud do okna \"Dimenzování\" přecházíte skrze okno \"Výběr "
+    u8"opatření\", je \"Typ rozvojové plochy\" předvyplněn automaticky.",
     u8"Nápověda k Panelu 1"};
 // i_Panel_2
 constexpr HelpText k_i_Panel_2{
-    u8"Zde uživatel zadává zjednodušený popis zájmové lokality. Vybere příslušnou kategorii využití území, vyplní plochu [ m2 ] a zvolí kategorii sklonu. Celkem je možné zadat až 15 dílčích kategorií ploch, které spolu tvoří zájmové území.\n\nDále je nutné vyplnit informaci o předpokládaných srážkových poměrech. Je možné zvolit přednastavené hodnoty nebo zvolit místně platné údaje (zadává uživatel).",
+    u8"Zde uživatel zadává zjednodušený popis zájmové lokality. Vybere "
+    u8"příslušnou kategorii využití území, vyplní plochu [ m2 ] a zvolí "
+    u8"kategorii sklonu. Celkem je možné zadat až 15 dílčích kategorií "
+    u8"ploch, které spolu tvoří zájmové území.\n\nDále je nutné vyplnit "
+    u8"informaci o předpokládaných srážkových poměrech. Je možné zvolit "
+    u8"přednastavené hodnoty nebo zvolit místně platné údaje (zadává "
+    u8"uživatel).",
     u8"Nápověda k Panelu 2"};
 // i_Panel_3
 constexpr HelpText k_i_Panel_3{
-    u8"Ze seznamu opatření HDV zvolte ta, která chcete aplikovat na definované území (viz. \"Panel 2\") a uveďte jejich plochu [ m2 ] nebo objem [ m3 ]. V kolonce \"Náhrada plochy\" zaškrtněte, které plochy budou opatření HDV nahrazovat.\nSystém automaticky hlídá množství dostupné náhradní plochy.\nPokud chcete aplikovat \"Zelené střechy\", není nutné zaškrtávat žádnou \"Náhradní plochu\". Dostupná plocha je automaticky kontrolována proti celkovým plochám střech zadaným v \"Panelu 2\".",
+    u8"Ze seznamu opatření HDV zvolte ta, která chcete aplikovat na "
+    u8"definované území (viz. \"Panel 2\") a uveďte jejich plochu [ m2 ] "
+    u8"nebo objem [ m3 ]. V kolonce \"Náhrada plochy\" zaškrtněte, které "
+    u8"plochy budou opatření HDV nahrazovat.\nSystém automaticky hlídá "
+    u8"množství dostupné náhradní plochy.\nPokud chcete aplikovat \"Zelené "
+    u8"střechy\", není nutné zaškrtávat žádnou \"Náhradní plochu\". Dostupná "
+    u8"plocha je automaticky kontrolována proti celkovým plochám střech "
+    u8"zadaným v \"Panelu 2\".",
     u8"Nápověda k Panelu 3"};
 // i_Panel_4
 constexpr HelpText k_i_Panel_4{
-    u8"V modrém panelu jsou uvedeny výsledky, které odpovídají charakteristice území definovaného uživatelem (viz. \"Panel 2\"). \nVýsledky se vztahují na celé zájmové území (všechny odtokové linie v zájmovém území).",
+    u8"V modrém panelu jsou uvedeny výsledky, které odpovídají "
+    u8"charakteristice území definovaného uživatelem (viz. \"Panel 2\"). "
+    u8"\nVýsledky se vztahují na celé zájmové území (všechny odtokové linie "
+    u8"v zájmovém území).",
     u8"Nápověda k Panelu 4"};
 // i_Panel_5
 constexpr HelpText k_i_Panel_5{
-    u8"V zeleném panelu jsou uvedeny výsledky, kterých bylo dosaženo po započtení zvolených opatření HDV ( viz. \"Panel 3\" ) na území definovaném uživatelem ( viz. \"Panel 2\"). \nVýsledky se vztahují na celé zájmové území (všechny odtokové linie v zájmovém území).",
+    u8"V zeleném panelu jsou uvedeny výsledky, kterých bylo dosaženo po "
+    u8"započtení zvolených opatření HDV ( viz. \"Panel 3\" ) na území "
+    u8"definovaném uživatelem ( viz. \"Panel 2\"). \nVýsledky se vztahují na "
+    u8"celé zájmové území (všechny odtokové linie v zájmovém území).",
     u8"Nápověda k Panelu 5"};
 // i_plocha_reseneho_uzemi_Click
 constexpr HelpText k_i_plocha_reseneho_uzemi_Click{
-    u8"Po zadání celkové plochy řešeného území se vyplní předpokládané využití území automaticky podle obvyklé (průměrné) struktury zástavby daného typu (je vhodné využít, pokud ještě neznáme plán budoucí zástavby). Pokud naopak doplníte rozlohu jednotlivých vybraných kategorií ploch v režimu editace, plocha řešeného území se dopočítá automaticky.",
+    u8"Po zadání celkové plochy řešeného území se vyplní předpokládané "
+    u8"využití území automaticky podle obvyklé (průměrné) struktury zástavby "
+    u8"daného typu (je vhodné využít, pokud ještě neznáme plán budoucí "
+    u8"zástavby). Pokud naopak doplníte rozlohu jednotlivých vybraných "
+    u8"kategorií ploch v režimu editace, plocha řešeného území se dopočítá "
+    u8"automaticky.",
     u8"Nápověda k položce - Plocha řešeného území"};
 // i_srazkomerna_stanice_Click
 constexpr HelpText k_i_srazkomerna_stanice_Click{
-    u8"Ze seznamu vyberte nejbližší srážkoměrnou stanici. V případě, že se Vaše lokalita nachází v nadmořské výšce nad 650 m n.m., zvolte možnost 'Horské lokality'.\n \nPokud máte údaje pro Vaši lokalitu, zvolte možnost 'Místní údaje' a vyplňte je do tabulky 'Návrhové úhrny srážek'.\n\nVíce informací naleznete v ČSN 75 9010.",
+    u8"Ze seznamu vyberte nejbližší srážkoměrnou stanici. V případě, že se "
+    u8"Vaše lokalita nachází v nadmořské výšce nad 650 m n.m., zvolte "
+    u8"možnost 'Horské lokality'.\n \nPokud máte údaje pro Vaši lokalitu, "
+    u8"zvolte možnost 'Místní údaje' a vyplňte je do tabulky 'Návrhové úhrny "
+    u8"srážek'.\n\nVíce informací naleznete v ČSN 75 9010.",
     u8"Nápověda k položce - Nejbližší srážkoměrná stanice"};
 // i_vypln_plochy_kategorie_sklony_Click
 constexpr HelpText k_i_vypln_plochy_kategorie_sklony_Click{
-    u8"Uveďte plochu dílčí části zájmového území v m2. K této ploše dále vyberte typ ( kategorii ) povrchu dle nabídky. Jako poslední vyberte sklon území. Všechny tyto informace jsou uvedeny v územně plánovací dokumentaci nebo prováděcím projektu. Pokud je zájmové území tvořeno více dílčími plochami, je nutné vyplnit údaje pro každou dílčí plochu území zvlášť. Pokud se v území nachází jeden typ plochy, ale s různými sklony, je možné vložit je do zadání jako samostatné dílčí plochy. Bude tedy 2x vložena položka stejného typu, ale jiného sklonu a rozlohy. Celkově je možné vyplnit až 15 dílčích ploch.   ",
+    u8"Uveďte plochu dílčí části zájmového území v m2. K této ploše dále "
+    u8"vyberte typ ( kategorii ) povrchu dle nabídky. Jako poslední vyberte "
+    u8"sklon území. Všechny tyto informace jsou uvedeny v územně plánovací "
+    u8"dokumentaci nebo prováděcím projektu. Pokud je zájmové území tvořeno "
+    u8"více dílčími plochami, je nutné vyplnit údaje pro každou dílčí plochu "
+    u8"území zvlášť. Pokud se v území nachází jeden typ plochy, ale s "
+    u8"různými sklony, je možné vložit je do zadání jako samostatné dílčí "
+    u8"plochy. Bude tedy 2x vložena položka stejného typu, ale jiného sklonu "
+    u8"a rozlohy. Celkově je možné vyplnit až 15 dílčích ploch.   ",
     u8"Nápověda k položkám - Dílčí plochy, kategorie a sklony území"};
 // i_klimazmena_Click
 constexpr HelpText k_i_klimazmena_Click{
-    u8"Pokud chce uživatel do výpočtu zahrnout vliv klimatické změny je nutné tuto možnost zaškrtnout.\n\nDostupné studie naznačují, že v budoucnu by měla vzrůst intenzita srážek v průměru o zhruba 15 % oproti současnosti (rozsah odhadu je 10 - 20 %).\nUživateli je proto dána možnost tuto skutečnost zohlednit ve výpočtech.\n\n",
+    u8"Pokud chce uživatel do výpočtu zahrnout vliv klimatické změny je "
+    u8"nutné tuto možnost zaškrtnout.\n\nDostupné studie naznačují, že v "
+    u8"budoucnu by měla vzrůst intenzita srážek v průměru o zhruba 15 % "
+    u8"oproti současnosti (rozsah odhadu je 10 - 20 %).\nUživateli je proto "
+    u8"dána možnost tuto skutečnost zohlednit ve výpočtech.\n\n",
     u8"Nápověda k položce \"Klimatická změna\""};
 // i_odhad_cena_Click
 constexpr HelpText k_i_odhad_cena_Click{
-    u8"Jedná se o orientační cenu za realizaci daných opatření HDV. Cena se počítá jako jednotková cena (Kč) za 1 m2 (případně 1 m3) realizace daného opatření HDV,\nnásobena daným počtem jednotek. V případě volby více opatření se pak jedná o součet cen za realizaci jednotlivých opatření.\nPoužité cenové údaje jsou platné pro rok 2023.",
+    u8"Jedná se o orientační cenu za realizaci daných opatření HDV. Cena se "
+    u8"počítá jako jednotková cena (Kč) za 1 m2 (případně 1 m3) realizace "
+    u8"daného opatření HDV,\nnásobena daným počtem jednotek. V případě volby "
+    u8"více opatření se pak jedná o součet cen za realizaci jednotlivých "
+    u8"opatření.\nPoužité cenové údaje jsou platné pro rok 2023.",
     u8"Nápověda k položce \"Cena\""};
 // i_spec_odtok_Click
 constexpr HelpText k_i_spec_odtok_Click{
-    u8"Specifický odtok vyjadřuje, jaké množství vody odtéká za jednotku času z jednotky plochy povodí (zájmového území).",
+    u8"Specifický odtok vyjadřuje, jaké množství vody odtéká za jednotku "
+    u8"času z jednotky plochy povodí (zájmového území).",
     u8"Nápověda k položce \"Specifický odtok\""};
 // i_max_odtok_Click
 constexpr HelpText k_i_max_odtok_Click{
-    u8"Jedná se o maximální odtok (průtok) vody [ m3/s ], který odtéká z řešeného území po/ během srážkové události. Výpočet je realizován dle normy ČSN 75 6101 odst. 5.3.4.7. ",
+    u8"Jedná se o maximální odtok (průtok) vody [ m3/s ], který odtéká z "
+    u8"řešeného území po/ během srážkové události. Výpočet je realizován dle "
+    u8"normy ČSN 75 6101 odst. 5.3.4.7. ",
     u8"Nápověda k položce \"Maximální odtok\""};
 // i_objem_Click
 constexpr HelpText k_i_objem_Click{
-    u8"Jedná se o objem vody [ m3 ], který odteče z řešeného území po/během srážkové události s dobou trvání 15 min. Pro výpočet je použita racionální metoda.",
+    u8"Jedná se o objem vody [ m3 ], který odteče z řešeného území po/během "
+    u8"srážkové události s dobou trvání 15 min. Pro výpočet je použita "
+    u8"racionální metoda.",
     u8"Nápověda k položce \"Objem\""};
 // i_KMZI_Click
 constexpr HelpText k_i_KMZI_Click{
-    u8"Koeficient modro-zelené infrastruktury (KMZI) hodnotí statistiku ploch v území z hlediska ekosystémových funkcí zeleně (např. mikroklima, biodiverzita, pobytové prostředí) a funkcí přirozeného oběhu vody (retence, vsakování, výpar a čištění vody). KMZI zohledňuje i přidané prvky HDV, které pomáhají zlepšit úroveň modro-zelené infrastruktury. Tabelární hodnoty indikovaných úrovní KMZI (nedostatečná, základní, velmi dobrá, výborná) závisí na zvoleném funkčním typu území, a jsou uvedeny v manuálu.\n\n",
+    u8"Koeficient modro-zelené infrastruktury (KMZI) hodnotí statistiku "
+    u8"ploch v území z hlediska ekosystémových funkcí zeleně (např. "
+    u8"mikroklima, biodiverzita, pobytové prostředí) a funkcí přirozeného "
+    u8"oběhu vody (retence, vsakování, výpar a čištění vody). KMZI "
+    u8"zohledňuje i přidané prvky HDV, které pomáhají zlepšit úroveň "
+    u8"modro-zelené infrastruktury. Tabelární hodnoty indikovaných úrovní "
+    u8"KMZI (nedostatečná, základní, velmi dobrá, výborná) závisí na "
+    u8"zvoleném funkčním typu území, a jsou uvedeny v manuálu.\n\n",
     u8"Nápověda k položce \"KMZI\""};
 // i_typ_rozvoj_ploch
 constexpr HelpText k_i_typ_rozvoj_ploch{
-    u8"Volbu typu rozvojové plochy doporučujeme, protože lze potom využít výpočet koeficientu modrozelené infrastruktury ke stanovení úrovně opatření. Volba typu rozvojové plochy také umožní v dalším kroku případně využít předvyplnění využití území automaticky podle obvyklé (průměrné) struktury zástavby daného typu (je vhodné využít, pokud ještě neznáme plán budoucí zástavby).\n\nV obecné terminologii je občanská vybavenost (plochy občanského vybavení) poměrně širokou kategorií. V rámci SLQ je uvažována pouze „Občanská vybavenost – komerční“.",
+    u8"Volbu typu rozvojové plochy doporučujeme, protože lze potom využít "
+    u8"výpočet koeficientu modrozelené infrastruktury ke stanovení úrovně "
+    u8"opatření. Volba typu rozvojové plochy také umožní v dalším kroku "
+    u8"případně využít předvyplnění využití území automaticky podle obvyklé "
+    u8"(průměrné) struktury zástavby daného typu (je vhodné využít, pokud "
+    u8"ještě neznáme plán budoucí zástavby).\n\nV obecné terminologii je "
+    u8"občanská vybavenost (plochy občanského vybavení) poměrně širokou "
+    u8"kategorií. V rámci SLQ je uvažována pouze „Občanská vybavenost – "
+    u8"komerční“.",
     u8"Nápověda k položce \"Typ rozvojové plochy\""};
 
 void showHelp(const HelpText& help) {
@@ -460,7 +550,13 @@ void showHelp(const HelpText& help) {
 
 }  // namespace
 
-Dimenz::Dimenz(wxWindow* parent, wxWindowID /*id*/) {
+Dimenz::Dimenz(wxWindow* parent, wxWindowID /*id*/)
+    : Ared(0),
+      dostupna_plocha_strechy(0),
+      Nahr_Ploch(-1),
+      celkova_plocha(0),
+      Ared_bezHDV(0),
+      mistni_udaj_srazky(0) {
   Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
          wxDEFAULT_FRAME_STYLE, "wxID_ANY");
   slq::useCompactControls(this);
@@ -523,20 +619,20 @@ void Dimenz::createInputPanel() {
                             &Plocha_5,  &Plocha_6,  &Plocha_7,  &Plocha_8,
                             &Plocha_9,  &Plocha_10, &Plocha_11, &Plocha_12,
                             &Plocha_13, &Plocha_14, &Plocha_15};
-  wxChoice** categories[15] = {
-      &Kategorie_1,  &Kategorie_2,  &Kategorie_3,  &Kategorie_4,
-      &Kategorie_5,  &Kategorie_6,  &Kategorie_7,  &Kategorie_8,
-      &Kategorie_9,  &Kategorie_10, &Kategorie_11, &Kategorie_12,
-      &Kategorie_13, &Kategorie_14, &Kategorie_15};
+  wxChoice** categories[15] = {&Kategorie_1,  &Kategorie_2,  &Kategorie_3,
+                               &Kategorie_4,  &Kategorie_5,  &Kategorie_6,
+                               &Kategorie_7,  &Kategorie_8,  &Kategorie_9,
+                               &Kategorie_10, &Kategorie_11, &Kategorie_12,
+                               &Kategorie_13, &Kategorie_14, &Kategorie_15};
   wxChoice** slopes[15] = {&Sklon_1,  &Sklon_2,  &Sklon_3,  &Sklon_4,
                            &Sklon_5,  &Sklon_6,  &Sklon_7,  &Sklon_8,
                            &Sklon_9,  &Sklon_10, &Sklon_11, &Sklon_12,
                            &Sklon_13, &Sklon_14, &Sklon_15};
-  const long areaIds[15] = {
-      ID_TEXTCTRL1,  ID_TEXTCTRL2,  ID_TEXTCTRL3,  ID_TEXTCTRL4,
-      ID_TEXTCTRL5,  ID_TEXTCTRL6,  ID_TEXTCTRL7,  ID_TEXTCTRL8,
-      ID_TEXTCTRL9,  ID_TEXTCTRL10, ID_TEXTCTRL11, ID_TEXTCTRL12,
-      ID_TEXTCTRL13, ID_TEXTCTRL14, ID_TEXTCTRL15};
+  const long areaIds[15] = {ID_TEXTCTRL1,  ID_TEXTCTRL2,  ID_TEXTCTRL3,
+                            ID_TEXTCTRL4,  ID_TEXTCTRL5,  ID_TEXTCTRL6,
+                            ID_TEXTCTRL7,  ID_TEXTCTRL8,  ID_TEXTCTRL9,
+                            ID_TEXTCTRL10, ID_TEXTCTRL11, ID_TEXTCTRL12,
+                            ID_TEXTCTRL13, ID_TEXTCTRL14, ID_TEXTCTRL15};
   const long choiceIds[30] = {
       ID_CHOICE3,  ID_CHOICE4,  ID_CHOICE5,  ID_CHOICE6,  ID_CHOICE7,
       ID_CHOICE8,  ID_CHOICE9,  ID_CHOICE10, ID_CHOICE11, ID_CHOICE12,
@@ -583,8 +679,8 @@ void Dimenz::createInputPanel() {
                          u8"Plocha řešeného území [m2]", wxPoint(60, 40));
   StaticText6 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT6), "Plocha [m2]",
                          wxPoint(75, 65));
-  StaticText7 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT7),
-                         "Kategorie povrchu", wxPoint(195, 65));
+  StaticText7 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT7), "Kategorie povrchu",
+                         wxPoint(195, 65));
   StaticText8 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT8), "Sklon [%]",
                          wxPoint(675, 65));
   Button1 = newButton(Panel2, SLQ_NAMED(ID_BUTTON1), "Vymazat",
@@ -605,14 +701,12 @@ void Dimenz::createInputPanel() {
   StaticText10 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT10),
                           u8"Návrhový úhrn srážek (t = 15 min, p = 0,2)",
                           wxPoint(60, 420));
-  CheckBox1 = new wxCheckBox(Panel2, ID_CHECKBOX1,
-                             translated(u8"Zahrnout klimatickou změnu"),
-                             wxPoint(60, 450), wxDefaultSize, 0,
-                             wxDefaultValidator, "ID_CHECKBOX1");
+  CheckBox1 = new wxCheckBox(
+      Panel2, ID_CHECKBOX1, translated(u8"Zahrnout klimatickou změnu"),
+      wxPoint(60, 450), wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
   CheckBox1->SetValue(false);
   TextCtrl17 = newField(Panel2, SLQ_NAMED(ID_TEXTCTRL17), translated("15"),
-                        wxPoint(610, 445), wxSize(140, 25),
-                        wxTE_PROCESS_ENTER);
+                        wxPoint(610, 445), wxSize(140, 25), wxTE_PROCESS_ENTER);
   TextCtrl17->Hide();
   StaticText11 =
       newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT11), "%", wxPoint(755, 450));
@@ -635,10 +729,9 @@ void Dimenz::createMeasurePanel() {
   CheckListBox1 = new wxCheckListBox(Panel3, ID_CHECKLISTBOX1, wxPoint(36, 35),
                                      wxSize(350, 150), 0, nullptr, 0,
                                      wxDefaultValidator, "ID_CHECKLISTBOX1");
-  CheckListBox2 = new wxCheckListBox(Panel3, ID_CHECKLISTBOX2,
-                                     wxPoint(424, 35), wxSize(350, 150), 0,
-                                     nullptr, 0, wxDefaultValidator,
-                                     "ID_CHECKLISTBOX2");
+  CheckListBox2 = new wxCheckListBox(Panel3, ID_CHECKLISTBOX2, wxPoint(424, 35),
+                                     wxSize(350, 150), 0, nullptr, 0,
+                                     wxDefaultValidator, "ID_CHECKLISTBOX2");
   StaticText12 = newLabel(Panel3, SLQ_NAMED(ID_STATICTEXT12),
                           u8"Plánované prvky HDV", wxPoint(36, 15));
   setBoldLabelFont(StaticText12, 10);
@@ -662,21 +755,19 @@ void Dimenz::createMeasurePanel() {
       ID_STATICTEXT51, ID_STATICTEXT52, ID_STATICTEXT53};
   for (int l = 0; l < kMeasureLabelCount; ++l) {
     const int member = kFirstMeasureLabel + l;
-    wxStaticText* label =
-        new wxStaticText(Panel3, labelIds[l], translated(kMeasureLabels[l].text),
-                         wxPoint(kMeasureLabels[l].x, kMeasureLabels[l].y),
-                         wxDefaultSize, 0,
-                         wxString::Format("ID_STATICTEXT%d", member));
+    wxStaticText* label = new wxStaticText(
+        Panel3, labelIds[l], translated(kMeasureLabels[l].text),
+        wxPoint(kMeasureLabels[l].x, kMeasureLabels[l].y), wxDefaultSize, 0,
+        wxString::Format("ID_STATICTEXT%d", member));
     label->Disable();
     this->*kStaticTextMembers[member] = label;
   }
 
   const long fieldIds[slq::kMeasureSizeFieldCount] = {
-      ID_TEXTCTRL19, ID_TEXTCTRL20, ID_TEXTCTRL21, ID_TEXTCTRL22,
-      ID_TEXTCTRL23, ID_TEXTCTRL24, ID_TEXTCTRL25, ID_TEXTCTRL26,
-      ID_TEXTCTRL27, ID_TEXTCTRL28, ID_TEXTCTRL29, ID_TEXTCTRL30,
-      ID_TEXTCTRL31, ID_TEXTCTRL32, ID_TEXTCTRL33, ID_TEXTCTRL34,
-      ID_TEXTCTRL35, ID_TEXTCTRL36, ID_TEXTCTRL37, ID_TEXTCTRL38,
+      ID_TEXTCTRL19, ID_TEXTCTRL20, ID_TEXTCTRL21, ID_TEXTCTRL22, ID_TEXTCTRL23,
+      ID_TEXTCTRL24, ID_TEXTCTRL25, ID_TEXTCTRL26, ID_TEXTCTRL27, ID_TEXTCTRL28,
+      ID_TEXTCTRL29, ID_TEXTCTRL30, ID_TEXTCTRL31, ID_TEXTCTRL32, ID_TEXTCTRL33,
+      ID_TEXTCTRL34, ID_TEXTCTRL35, ID_TEXTCTRL36, ID_TEXTCTRL37, ID_TEXTCTRL38,
       ID_TEXTCTRL39, ID_TEXTCTRL40};
   for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f) {
     const MeasureLabel& beside =
@@ -796,10 +887,10 @@ void Dimenz::createResultPanels() {
       newInfoButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON8), wxPoint(812, 700));
   Button9 =
       newInfoButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON9), wxPoint(812, 725));
-  Button10 = newInfoButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON10),
-                           wxPoint(812, 750));
-  Button11 = newInfoButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON11),
-                           wxPoint(812, 775));
+  Button10 =
+      newInfoButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON10), wxPoint(812, 750));
+  Button11 =
+      newInfoButton(ScrolledWindow1, SLQ_NAMED(ID_BUTTON11), wxPoint(812, 775));
 }
 
 void Dimenz::createMenus() {
@@ -853,6 +944,7 @@ void Dimenz::bindHandlers() {
   Bind(wxEVT_CHECKLISTBOX, &Dimenz::OnCheckListBox1Toggled, this,
        ID_CHECKLISTBOX1);
   Bind(wxEVT_BUTTON, &Dimenz::i_odhad_cena_Click, this, ID_BUTTON12);
+  Bind(wxEVT_BUTTON, &Dimenz::Vypocet_Click, this, ID_BUTTON7);
   Bind(wxEVT_BUTTON, &Dimenz::i_max_odtok_Click, this, ID_BUTTON8);
   Bind(wxEVT_BUTTON, &Dimenz::i_spec_odtok_Click, this, ID_BUTTON9);
   Bind(wxEVT_BUTTON, &Dimenz::i_objem_Click, this, ID_BUTTON10);
@@ -899,6 +991,8 @@ void Dimenz::nastav_def_ketegorie() {
     Button2->Disable();
     return;
   }
+  // 0..4, or -1 when a hand-over brought no type: the split and the rating
+  // then find no key column and leave their fields alone.
   Nahr_Ploch = selection;
   Button2->Enable();
   for (int r = 0; r < slq::kSplitRowCount; ++r)
@@ -906,8 +1000,7 @@ void Dimenz::nastav_def_ketegorie() {
   if (TextCtrl16->IsEnabled()) rozpocti_plochu();
   nastav_kategorie();
   for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Disable();
-  for (int r = 0; r < slq::kSplitRowCount; ++r)
-    m_categoryChoices[r]->Disable();
+  for (int r = 0; r < slq::kSplitRowCount; ++r) m_categoryChoices[r]->Disable();
   TextCtrl16->Enable();
 }
 
@@ -926,39 +1019,37 @@ void Dimenz::nastav_kategorie() {
   }
 }
 
-void Dimenz::Nacti_data_Ared() {
-  mat_Ared.zeros(slq::kAreaRowCount, slq::kAreaColumnCount);
-  for (int r = 0; r < slq::kAreaRowCount; ++r)
-    mat_Ared(r, slq::kAreaCol) = numberIn(m_areaFields[r]);
-  for (int r = 0; r < slq::kAreaRowCount; ++r)
-    mat_Ared(r, slq::kCategoryCol) = m_categoryChoices[r]->GetSelection();
-  for (int r = 0; r < slq::kAreaRowCount; ++r)
-    mat_Ared(r, slq::kSlopeCol) = m_slopeChoices[r]->GetSelection();
+arma::mat Dimenz::readAreaRows() const {
+  std::vector<double> areas;
+  std::vector<int> categories;
+  std::vector<int> slopes;
   for (int r = 0; r < slq::kAreaRowCount; ++r) {
-    const int category = static_cast<int>(mat_Ared(r, slq::kCategoryCol));
-    const int slope = static_cast<int>(mat_Ared(r, slq::kSlopeCol));
-    if (category >= 0 && slope >= 0) {
-      mat_Ared(r, slq::kRunoffCoefficientCol) =
-          soucinitel_odtoku(category, slope);
-      mat_Ared(r, slq::kGreenFactorCol) = helsinki_green_factor(category);
-    }
+    areas.push_back(numberIn(m_areaFields[r]));
+    categories.push_back(m_categoryChoices[r]->GetSelection());
+    slopes.push_back(m_slopeChoices[r]->GetSelection());
   }
-  dostupna_plocha_strechy = 0;
-  for (int r = 0; r < slq::kAreaRowCount; ++r)
-    if (mat_Ared(r, slq::kCategoryCol) == 0)
-      dostupna_plocha_strechy = static_cast<float>(
-          dostupna_plocha_strechy + mat_Ared(r, slq::kAreaCol));
+  return slq::buildAreaMatrix(areas, categories, slopes, soucinitel_odtoku,
+                              helsinki_green_factor);
+}
+
+void Dimenz::Nacti_data_Ared() {
+  mat_Ared = readAreaRows();
+  dostupna_plocha_strechy = slq::roofArea(mat_Ared);
+}
+
+std::array<bool, slq::kMeasureSizeFieldCount> Dimenz::sizeFieldsEnabled()
+    const {
+  std::array<bool, slq::kMeasureSizeFieldCount> enabled{};
+  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
+    enabled[f] = m_measureSizeFields[f]->IsEnabled();
+  return enabled;
 }
 
 void Dimenz::napln_mat_HDV() {
-  mat_HDV.col(slq::kMeasureAreaCol).zeros();
-  mat_HDV.col(slq::kMeasureVolumeCol).zeros();
-  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f) {
-    const wxTextCtrl* field = m_measureSizeFields[f];
-    if (!field->IsEnabled()) continue;
-    const slq::MeasureSizeCell& cell = slq::kMeasureSizeCells[f];
-    mat_HDV(cell.row, cell.column) = numberIn(field);
-  }
+  std::array<double, slq::kMeasureSizeFieldCount> values{};
+  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
+    values[f] = numberIn(m_measureSizeFields[f]);
+  mat_HDV = slq::fillMeasureSizes(mat_HDV, values, sizeFieldsEnabled());
 }
 
 // ---------------------------------------------------------------------------
@@ -977,41 +1068,13 @@ void Dimenz::vymaz_zadani() {
 
 void Dimenz::Editovat_Click(wxCommandEvent&) {
   for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Enable();
-  for (int r = 0; r < slq::kSplitRowCount; ++r)
-    m_categoryChoices[r]->Enable();
+  for (int r = 0; r < slq::kSplitRowCount; ++r) m_categoryChoices[r]->Enable();
   TextCtrl16->Disable();
 }
 
 int Dimenz::kontrola_zadani_sklonu() {
-  int hlidac = 0;
-  for (int r = 0; r < slq::kAreaRowCount; ++r) {
-    if (numberIn(m_areaFields[r]) > 0 &&
-        (m_categoryChoices[r]->GetSelection() == wxNOT_FOUND ||
-         m_slopeChoices[r]->GetSelection() == wxNOT_FOUND))
-      ++hlidac;
-  }
-  return hlidac;
+  return slq::incompleteRowCount(readAreaRows());
 }
-
-// ---------------------------------------------------------------------------
-// Help boxes
-
-void Dimenz::O_modulu(wxCommandEvent&) { showHelp(k_O_modulu); }
-void Dimenz::i_Panel_1(wxCommandEvent&) { showHelp(k_i_Panel_1); }
-void Dimenz::i_Panel_2(wxCommandEvent&) { showHelp(k_i_Panel_2); }
-void Dimenz::i_Panel_3(wxCommandEvent&) { showHelp(k_i_Panel_3); }
-void Dimenz::i_Panel_4(wxCommandEvent&) { showHelp(k_i_Panel_4); }
-void Dimenz::i_Panel_5(wxCommandEvent&) { showHelp(k_i_Panel_5); }
-void Dimenz::i_plocha_reseneho_uzemi_Click(wxCommandEvent&) { showHelp(k_i_plocha_reseneho_uzemi_Click); }
-void Dimenz::i_srazkomerna_stanice_Click(wxCommandEvent&) { showHelp(k_i_srazkomerna_stanice_Click); }
-void Dimenz::i_vypln_plochy_kategorie_sklony_Click(wxCommandEvent&) { showHelp(k_i_vypln_plochy_kategorie_sklony_Click); }
-void Dimenz::i_klimazmena_Click(wxCommandEvent&) { showHelp(k_i_klimazmena_Click); }
-void Dimenz::i_odhad_cena_Click(wxCommandEvent&) { showHelp(k_i_odhad_cena_Click); }
-void Dimenz::i_spec_odtok_Click(wxCommandEvent&) { showHelp(k_i_spec_odtok_Click); }
-void Dimenz::i_max_odtok_Click(wxCommandEvent&) { showHelp(k_i_max_odtok_Click); }
-void Dimenz::i_objem_Click(wxCommandEvent&) { showHelp(k_i_objem_Click); }
-void Dimenz::i_KMZI_Click(wxCommandEvent&) { showHelp(k_i_KMZI_Click); }
-void Dimenz::i_typ_rozvoj_ploch(wxCommandEvent&) { showHelp(k_i_typ_rozvoj_ploch); }
 
 // ---------------------------------------------------------------------------
 // Total area, key split, row sum and rounding correction. The enabled state
@@ -1023,19 +1086,17 @@ void Dimenz::rozpocti_plochu() {
   if (!TextCtrl16->IsEnabled()) return;
   Nahr_Ploch = Choice1->GetSelection();
   celkova_plocha = singleIn(TextCtrl16);
-  // Without a development type there is no key column to split by.
-  if (Nahr_Ploch < 0 || Nahr_Ploch >= slq::kKeyedTypeCount) return;
+  const auto texts = slq::splitTotal(celkova_plocha, mat_Naplo, Nahr_Ploch);
+  if (!texts) return;  // no key column: nothing to split by
   for (int r = 0; r < slq::kSplitRowCount; ++r)
-    m_areaFields[r]->SetValue(fixedText(
-        static_cast<double>(celkova_plocha) / 100 * mat_Naplo(r, Nahr_Ploch),
-        0));
+    m_areaFields[r]->SetValue(wxString::FromUTF8((*texts)[r]));
 }
 
 void Dimenz::secti_plochu_kategorii(wxCommandEvent&) {
   if (TextCtrl16->IsEnabled()) return;
   float soucet = 0;
   for (const wxTextCtrl* area : m_areaFields)
-    soucet = static_cast<float>(soucet + numberIn(area));
+    soucet = slq::toSingle(soucet + numberIn(area));
   TextCtrl16->SetValue(fixedText(soucet, 0));
 }
 
@@ -1045,15 +1106,16 @@ void Dimenz::kontrola_rozpocti_plochu() {
   // correct; the calculation reports the rows that do not meet the total.
   const int selection = Choice1->GetSelection();
   if (selection < 0 || selection >= slq::kKeyedTypeCount) return;
-  wxTextCtrl* correctionRow = m_areaFields[slq::kSplitCorrectionRow];
-  for (int pass = 0; pass < 64; ++pass) {
-    float rozpocet = 0;
-    for (int r = 0; r < slq::kSplitRowCount; ++r)
-      rozpocet = static_cast<float>(rozpocet + numberIn(m_areaFields[r]));
-    if (celkova_plocha == rozpocet) return;
-    const int step = celkova_plocha > rozpocet ? 1 : -1;
-    correctionRow->SetValue(fixedText(numberIn(correctionRow) + step, 0));
-  }
+  std::array<double, slq::kSplitRowCount> rows{};
+  for (int r = 0; r < slq::kSplitRowCount; ++r)
+    rows[r] = numberIn(m_areaFields[r]);
+  // Found in one step; a total the rows cannot meet leaves row 5 closest
+  // to it, and the calculation then shows its mismatch warning.
+  const slq::SplitCorrection correction =
+      slq::correctSplit(celkova_plocha, rows);
+  if (correction.changed)
+    m_areaFields[slq::kSplitCorrectionRow]->SetValue(
+        wxString::FromUTF8(correction.row5Text));
 }
 
 // ---------------------------------------------------------------------------
@@ -1104,34 +1166,197 @@ void Dimenz::Klima_zmena_Check(wxCommandEvent&) {
 
 void Dimenz::klimazmena_text_enter(wxCommandEvent&) {
   vypln_srazkove_udaje();
-  // Local rainfall has no table depth to start from; the increase is taken
-  // from the rainfall saved at the tick, so it never compounds.
+  // A station's depth was just written again, so the increase starts from
+  // it. Local rainfall has no table depth: the increase starts from the
+  // rainfall saved at the tick, so it is never raised twice.
   const bool local = Choice2->GetSelection() == 0 && CheckBox1->IsChecked();
   const float klim = singleIn(TextCtrl17);
-  if (klim > 0 && klim <= 20) {
-    const float nasobek = static_cast<float>(1 + klim / 100.0);
-    if (local) {
-      if (mistni_udaj_srazky >= 0)
-        TextCtrl1->SetValue(fixedText(
-            static_cast<float>(mistni_udaj_srazky * nasobek), 1));
-    } else {
-      nasob_klimazmena(nasobek);
-    }
-    return;
+  switch (slq::classifyClimatePercent(klim)) {
+    case slq::ClimatePercent::Apply:
+      if (local)
+        writeRaisedRainfall(mistni_udaj_srazky, slq::climateFactor(klim));
+      else
+        nasob_klimazmena(slq::climateFactor(klim));
+      return;
+    case slq::ClimatePercent::OutOfRange:
+      slq::showErrorBox(u8"Zadaná hodnota je mimo uvažovaný rozsah.");
+      TextCtrl17->SetValue("0");
+      return;
+    case slq::ClimatePercent::None:
+      if (local) writeRaisedRainfall(mistni_udaj_srazky, 1.0f);
+      return;
   }
-  if (klim > 20) {
-    slq::showErrorBox(u8"Zadaná hodnota je mimo uvažovaný rozsah.");
-    TextCtrl17->SetValue("0");
-    return;
-  }
-  if (local && mistni_udaj_srazky >= 0)
-    TextCtrl1->SetValue(fixedText(mistni_udaj_srazky, 1));
 }
 
 void Dimenz::nasob_klimazmena(float nasobek) {
-  const float box = singleIn(TextCtrl1);
-  if (box < 0) return;
-  TextCtrl1->SetValue(fixedText(static_cast<float>(box * nasobek), 1));
+  writeRaisedRainfall(singleIn(TextCtrl1), nasobek);
+}
+
+void Dimenz::writeRaisedRainfall(float rainfall, float factor) {
+  // A negative rainfall is left as the field shows it.
+  if (const auto raised = slq::raiseRainfall(rainfall, factor))
+    TextCtrl1->SetValue(fixedText(*raised, 1));
+}
+
+// ---------------------------------------------------------------------------
+// Kernels of the calculation, each reading its field at the moment it runs
+
+float Dimenz::Vypocet_max_odtoku(arma::mat mat_Ared) {
+  Ared = 0;
+  const slq::PeakRunoff runoff = slq::peakRunoff(mat_Ared, numberIn(TextCtrl1));
+  Ared = runoff.reducedArea;
+  return runoff.peak;
+}
+
+float Dimenz::Vypocet_obemu_srazkove_vody(arma::mat mat_Ared) {
+  return slq::runoffVolume(mat_Ared, numberIn(TextCtrl1));
+}
+
+float Dimenz::Vypocet_KMZI(arma::mat mat_Ared) {
+  return slq::kmzi(mat_Ared, numberIn(TextCtrl16));
+}
+
+float Dimenz::Bonus_KMZI(float kmzi) {
+  return slq::kmziBonus(kmzi, mat_HDV,
+                        slq::volumeFieldsEnabled(sizeFieldsEnabled()),
+                        numberIn(TextCtrl16));
+}
+
+float Dimenz::objem_nadrzi_HDV() {
+  return slq::storageVolume(mat_HDV,
+                            slq::volumeFieldsEnabled(sizeFieldsEnabled()));
+}
+
+float Dimenz::Odecti_objem_HDV(float objem) {
+  return slq::subtractStorage(objem, mat_HDV,
+                              slq::volumeFieldsEnabled(sizeFieldsEnabled()),
+                              std::vector<int>(std::begin(slq::kStorageRows),
+                                               std::end(slq::kStorageRows)));
+}
+
+arma::mat Dimenz::zachyceno_v_nadrzi(arma::mat mat_Ared_HDV,
+                                     float objem_nadrzi) {
+  return slq::captureInStorage(mat_Ared_HDV, objem_nadrzi, numberIn(TextCtrl1));
+}
+
+void Dimenz::investicni_naklady(arma::mat mat_HDV, arma::mat mat_ceny) {
+  const slq::CostEstimate costs = slq::investmentCosts(mat_HDV, mat_ceny);
+  TextCtrl34->SetValue(oddelovac_tisicu(costs.minimum));
+  TextCtrl35->SetValue(oddelovac_tisicu(costs.maximum));
+  TextCtrl36->SetValue(oddelovac_tisicu(costs.average));
+}
+
+wxString Dimenz::oddelovac_tisicu(float cena) {
+  return wxString::FromUTF8(slq::groupThousands(cena));
+}
+
+// ---------------------------------------------------------------------------
+// The calculation run
+
+void Dimenz::vymaz_vysledky() {
+  for (wxTextCtrl* field :
+       {TextCtrl26, TextCtrl27, TextCtrl28, TextCtrl29, TextCtrl30, TextCtrl31,
+        TextCtrl32, TextCtrl33, TextCtrl34, TextCtrl35, TextCtrl36})
+    field->Clear();
+}
+
+namespace {
+
+const char* const kProblemMessages[] = {
+    nullptr,
+    u8"Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
+    u8"\"Kategorie\" plochy nebo její \"Sklon\".",
+    u8"Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.",
+    u8"Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.",
+    u8"Nekompletní zadání!\n\n Není zadána žádná plocha území.",
+};
+
+// Background of the KMZI field, then of the rating field, then the word.
+void showRating(wxTextCtrl* kmziField, wxTextCtrl* ratingField,
+                const slq::RatingOutput& rating) {
+  if (!rating.write) return;
+  kmziField->SetBackgroundColour(colourOf(rating.look.kmziField));
+  ratingField->SetBackgroundColour(colourOf(rating.look.ratingField));
+  ratingField->SetValue(utf8(rating.look.word));
+  kmziField->Refresh();
+  ratingField->Refresh();
+}
+
+wxString fromBytes(const std::string& text) { return wxString::FromUTF8(text); }
+
+}  // namespace
+
+void Dimenz::Vypocet_Click(wxCommandEvent&) {
+  celkova_plocha = singleIn(TextCtrl16);
+  vymaz_vysledky();
+  kontrola_rozpocti_plochu();
+  Nacti_data_Ared();
+  napln_mat_HDV();
+
+  slq::CalculationInput input;
+  input.totalArea = celkova_plocha;
+  input.totalAreaNow = numberIn(TextCtrl16);
+  input.areas = mat_Ared;
+  input.roofArea = dostupna_plocha_strechy;
+  input.measures = mat_HDV;
+  input.prices = mat_ceny;
+  input.limits = LimKMZI;
+  input.developmentSelection = Choice1->GetSelection();
+  // The limits column is read only off the custom type.
+  input.limitsColumn = input.developmentSelection == slq::kCustomDevelopmentType
+                           ? -1
+                           : Nahr_Ploch;
+  input.station = Choice2->GetSelection();
+  input.rainfall = numberIn(TextCtrl1);
+  for (unsigned i = 0; i < CheckListBox1->GetCount(); ++i)
+    input.tickedMeasures.push_back(CheckListBox1->IsChecked(i));
+  for (unsigned i = 0; i < CheckListBox2->GetCount(); ++i)
+    if (CheckListBox2->IsChecked(i))
+      input.tickedSurfaceTexts.push_back(
+          slq::bytesOf(CheckListBox2->GetString(i)));
+  for (const wxString& name : Nahrady)
+    input.surfaceNames.push_back(slq::bytesOf(name));
+  input.volumeEnabled = slq::volumeFieldsEnabled(sizeFieldsEnabled());
+
+  const slq::CalculationResult result = slq::runCalculation(input);
+  Ared = 0;
+  if (result.problem != slq::InputProblem::None) {
+    slq::showErrorBox(kProblemMessages[static_cast<int>(result.problem)]);
+    return;
+  }
+  if (result.totalMismatch)
+    slq::showErrorBox(
+        u8"Problém v zadání!\n\n Celková plocha území se liší od součtu "
+        u8"dílčích ploch.");
+
+  // Without measures.
+  TextCtrl26->SetValue(fromBytes(result.without.peak));
+  TextCtrl27->SetValue(fromBytes(result.without.specific));
+  Ared = result.peakWithout.reducedArea;
+  Ared_bezHDV = Ared;
+  showRating(TextCtrl29, TextCtrl37, result.without.rating);
+  TextCtrl29->SetValue(fromBytes(result.without.kmzi));
+
+  // The measures on the surfaces and roofs.
+  submat_HDV = result.placement.measureRows;
+  submat_Nahrady = result.placement.matchedSurfaces;
+  mat_Ared_HDV = result.placement.areasWithMeasures;
+  if (result.areaInsufficient)
+    slq::showErrorBox(u8"Pro realizaci HDV není dostatečná plocha.");
+  if (result.roofsInsufficient)
+    slq::showErrorBox(u8"Pro zealizaci HDV není dostatek střešních ploch.");
+
+  // With measures, the costs and the volumes.
+  showRating(TextCtrl33, TextCtrl38, result.with.rating);
+  TextCtrl33->SetValue(fromBytes(result.with.kmzi));
+  TextCtrl34->SetValue(fromBytes(result.costTexts.minimum));
+  TextCtrl35->SetValue(fromBytes(result.costTexts.maximum));
+  TextCtrl36->SetValue(fromBytes(result.costTexts.average));
+  TextCtrl28->SetValue(fromBytes(result.without.volume));
+  TextCtrl30->SetValue(fromBytes(result.with.peak));
+  TextCtrl31->SetValue(fromBytes(result.with.specific));
+  TextCtrl32->SetValue(fromBytes(result.with.volume));
+  Ared = result.lastReducedArea;
 }
 
 // ---------------------------------------------------------------------------
@@ -1144,8 +1369,7 @@ namespace {
 // switched: title, field labels top to bottom, then size fields.
 template <typename Visit>
 void forMeasureControls(Dimenz& window, int n, Visit visit) {
-  for (int member = kMeasureTitles[n - 1]; member < kMeasureTitles[n];
-       ++member)
+  for (int member = kMeasureTitles[n - 1]; member < kMeasureTitles[n]; ++member)
     visit(window.*kStaticTextMembers[member]);
   for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
     if (slq::kMeasureSizeCells[f].measureNumber == n)
@@ -1179,3 +1403,46 @@ void Dimenz::vypni_tlacitko(int n) {
   }
   forMeasureControls(*this, n, [](wxWindow* control) { control->Disable(); });
 }
+
+// ---------------------------------------------------------------------------
+// Help boxes
+
+void Dimenz::O_modulu(wxCommandEvent&) { showHelp(k_O_modulu); }
+void Dimenz::i_Panel_1(wxCommandEvent&) { showHelp(k_i_Panel_1); }
+void Dimenz::i_Panel_2(wxCommandEvent&) { showHelp(k_i_Panel_2); }
+void Dimenz::i_Panel_3(wxCommandEvent&) { showHelp(k_i_Panel_3); }
+void Dimenz::i_Panel_4(wxCommandEvent&) { showHelp(k_i_Panel_4); }
+void Dimenz::i_Panel_5(wxCommandEvent&) { showHelp(k_i_Panel_5); }
+void Dimenz::i_plocha_reseneho_uzemi_Click(wxCommandEvent&) {
+  showHelp(k_i_plocha_reseneho_uzemi_Click);
+}
+void Dimenz::i_srazkomerna_stanice_Click(wxCommandEvent&) {
+  showHelp(k_i_srazkomerna_stanice_Click);
+}
+void Dimenz::i_vypln_plochy_kategorie_sklony_Click(wxCommandEvent&) {
+  showHelp(k_i_vypln_plochy_kategorie_sklony_Click);
+}
+void Dimenz::i_klimazmena_Click(wxCommandEvent&) {
+  showHelp(k_i_klimazmena_Click);
+}
+void Dimenz::i_odhad_cena_Click(wxCommandEvent&) {
+  showHelp(k_i_odhad_cena_Click);
+}
+void Dimenz::i_spec_odtok_Click(wxCommandEvent&) {
+  showHelp(k_i_spec_odtok_Click);
+}
+void Dimenz::i_max_odtok_Click(wxCommandEvent&) {
+  showHelp(k_i_max_odtok_Click);
+}
+void Dimenz::i_objem_Click(wxCommandEvent&) { showHelp(k_i_objem_Click); }
+void Dimenz::i_KMZI_Click(wxCommandEvent&) { showHelp(k_i_KMZI_Click); }
+void Dimenz::i_typ_rozvoj_ploch(wxCommandEvent&) {
+  showHelp(k_i_typ_rozvoj_ploch);
+}
+
+// The frame dispatches nothing through its static table; every handler is
+// bound in the constructor.
+// clang-format off
+wxBEGIN_EVENT_TABLE(Dimenz, wxFrame)
+wxEND_EVENT_TABLE()
+// clang-format on

@@ -5,11 +5,11 @@
 // come from the UI-free model beside this file; the window reads its
 // controls, calls the model and writes the results back.
 
-#include <array>
-
-#include <armadillo>
 #include <wx/frame.h>
 #include <wx/string.h>
+
+#include <armadillo>
+#include <array>
 
 class wxButton;
 class wxCheckBox;
@@ -38,37 +38,43 @@ class Dimenz : public wxFrame {
       *MenuItem7;
   wxStatusBar* StatusBar1;
   wxPanel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6;
-  wxStaticText *StaticText1, *StaticText2, *StaticText3, *StaticText4, *StaticText5, *StaticText6, *StaticText7,
-      *StaticText8, *StaticText9, *StaticText10, *StaticText11, *StaticText12, *StaticText13, *StaticText14,
-      *StaticText15, *StaticText16, *StaticText17, *StaticText18, *StaticText19, *StaticText20, *StaticText21,
-      *StaticText22, *StaticText23, *StaticText24, *StaticText25, *StaticText26, *StaticText27, *StaticText28,
-      *StaticText29, *StaticText30, *StaticText31, *StaticText32, *StaticText33, *StaticText34, *StaticText35,
-      *StaticText36, *StaticText37, *StaticText38, *StaticText39, *StaticText40, *StaticText41, *StaticText42,
-      *StaticText43, *StaticText44, *StaticText45, *StaticText46, *StaticText47, *StaticText48, *StaticText49,
-      *StaticText50, *StaticText51, *StaticText52, *StaticText53, *StaticText54, *StaticText55, *StaticText56,
-      *StaticText57, *StaticText58, *StaticText59, *StaticText60, *StaticText61, *StaticText62, *StaticText63,
-      *StaticText64, *StaticText65, *StaticText66, *StaticText67, *StaticText68, *StaticText69, *StaticText70,
-      *StaticText71, *StaticText72, *StaticText73;
+  wxStaticText *StaticText1, *StaticText2, *StaticText3, *StaticText4,
+      *StaticText5, *StaticText6, *StaticText7, *StaticText8, *StaticText9,
+      *StaticText10, *StaticText11, *StaticText12, *StaticText13, *StaticText14,
+      *StaticText15, *StaticText16, *StaticText17, *StaticText18, *StaticText19,
+      *StaticText20, *StaticText21, *StaticText22, *StaticText23, *StaticText24,
+      *StaticText25, *StaticText26, *StaticText27, *StaticText28, *StaticText29,
+      *StaticText30, *StaticText31, *StaticText32, *StaticText33, *StaticText34,
+      *StaticText35, *StaticText36, *StaticText37, *StaticText38, *StaticText39,
+      *StaticText40, *StaticText41, *StaticText42, *StaticText43, *StaticText44,
+      *StaticText45, *StaticText46, *StaticText47, *StaticText48, *StaticText49,
+      *StaticText50, *StaticText51, *StaticText52, *StaticText53, *StaticText54,
+      *StaticText55, *StaticText56, *StaticText57, *StaticText58, *StaticText59,
+      *StaticText60, *StaticText61, *StaticText62, *StaticText63, *StaticText64,
+      *StaticText65, *StaticText66, *StaticText67, *StaticText68, *StaticText69,
+      *StaticText70, *StaticText71, *StaticText72, *StaticText73;
   wxChoice *Choice1, *Choice2;
   wxButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7,
       *Button8, *Button9, *Button10, *Button11, *Button12, *Button13;
   wxCheckBox* CheckBox1;
   wxCheckListBox *CheckListBox1, *CheckListBox2;
-  wxTextCtrl *Plocha_1, *Plocha_2, *Plocha_3, *Plocha_4, *Plocha_5, *Plocha_6, *Plocha_7,
-      *Plocha_8, *Plocha_9, *Plocha_10, *Plocha_11, *Plocha_12, *Plocha_13, *Plocha_14,
-      *Plocha_15;
-  wxChoice *Kategorie_1, *Kategorie_2, *Kategorie_3, *Kategorie_4, *Kategorie_5, *Kategorie_6, *Kategorie_7,
-      *Kategorie_8, *Kategorie_9, *Kategorie_10, *Kategorie_11, *Kategorie_12, *Kategorie_13, *Kategorie_14,
-      *Kategorie_15;
+  wxTextCtrl *Plocha_1, *Plocha_2, *Plocha_3, *Plocha_4, *Plocha_5, *Plocha_6,
+      *Plocha_7, *Plocha_8, *Plocha_9, *Plocha_10, *Plocha_11, *Plocha_12,
+      *Plocha_13, *Plocha_14, *Plocha_15;
+  wxChoice *Kategorie_1, *Kategorie_2, *Kategorie_3, *Kategorie_4, *Kategorie_5,
+      *Kategorie_6, *Kategorie_7, *Kategorie_8, *Kategorie_9, *Kategorie_10,
+      *Kategorie_11, *Kategorie_12, *Kategorie_13, *Kategorie_14, *Kategorie_15;
   wxChoice *Sklon_1, *Sklon_2, *Sklon_3, *Sklon_4, *Sklon_5, *Sklon_6, *Sklon_7,
       *Sklon_8, *Sklon_9, *Sklon_10, *Sklon_11, *Sklon_12, *Sklon_13, *Sklon_14,
       *Sklon_15;
-  wxTextCtrl *TextCtrl1, *TextCtrl2, *TextCtrl3, *TextCtrl4, *TextCtrl5, *TextCtrl6, *TextCtrl7,
-      *TextCtrl8, *TextCtrl9, *TextCtrl10, *TextCtrl11, *TextCtrl12, *TextCtrl13, *TextCtrl14,
-      *TextCtrl15, *TextCtrl16, *TextCtrl17, *TextCtrl18, *TextCtrl19, *TextCtrl20, *TextCtrl21,
-      *TextCtrl22, *TextCtrl23, *TextCtrl24, *TextCtrl25, *TextCtrl26, *TextCtrl27, *TextCtrl28,
-      *TextCtrl29, *TextCtrl30, *TextCtrl31, *TextCtrl32, *TextCtrl33, *TextCtrl34, *TextCtrl35,
-      *TextCtrl36, *TextCtrl37, *TextCtrl38;
+  wxTextCtrl *TextCtrl1, *TextCtrl2, *TextCtrl3, *TextCtrl4, *TextCtrl5,
+      *TextCtrl6, *TextCtrl7, *TextCtrl8, *TextCtrl9, *TextCtrl10, *TextCtrl11,
+      *TextCtrl12, *TextCtrl13, *TextCtrl14, *TextCtrl15, *TextCtrl16,
+      *TextCtrl17, *TextCtrl18, *TextCtrl19, *TextCtrl20, *TextCtrl21,
+      *TextCtrl22, *TextCtrl23, *TextCtrl24, *TextCtrl25, *TextCtrl26,
+      *TextCtrl27, *TextCtrl28, *TextCtrl29, *TextCtrl30, *TextCtrl31,
+      *TextCtrl32, *TextCtrl33, *TextCtrl34, *TextCtrl35, *TextCtrl36,
+      *TextCtrl37, *TextCtrl38;
 
   // Working values and reference tables.
   float Ared;
@@ -346,6 +352,10 @@ class Dimenz : public wxFrame {
   void createMenus();
   void bindHandlers();
   void fillTables();
+
+  arma::mat readAreaRows() const;
+  std::array<bool, 22> sizeFieldsEnabled() const;
+  void writeRaisedRainfall(float rainfall, float factor);
 
   // The numbered controls as arrays, for the loops over rows and fields.
   std::array<wxTextCtrl*, 15> m_areaFields{};

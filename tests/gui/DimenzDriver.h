@@ -3,15 +3,15 @@
 // a choice or a tick delivers its event, a typed text arrives through
 // SetValue (one text event, as typing a whole text at once would).
 
-#include <string>
-#include <vector>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
 
 #include "common/Text.h"
 #include "dimensioning/Dimenz.h"
@@ -78,10 +78,9 @@ inline std::vector<std::string> itemsOf(const wxCheckListBox* list) {
 }
 
 inline std::vector<wxTextCtrl*> areaFields(Dimenz* w) {
-  return {w->Plocha_1,  w->Plocha_2,  w->Plocha_3,  w->Plocha_4,
-          w->Plocha_5,  w->Plocha_6,  w->Plocha_7,  w->Plocha_8,
-          w->Plocha_9,  w->Plocha_10, w->Plocha_11, w->Plocha_12,
-          w->Plocha_13, w->Plocha_14, w->Plocha_15};
+  return {w->Plocha_1,  w->Plocha_2,  w->Plocha_3,  w->Plocha_4,  w->Plocha_5,
+          w->Plocha_6,  w->Plocha_7,  w->Plocha_8,  w->Plocha_9,  w->Plocha_10,
+          w->Plocha_11, w->Plocha_12, w->Plocha_13, w->Plocha_14, w->Plocha_15};
 }
 
 inline std::vector<wxChoice*> categoryChoices(Dimenz* w) {

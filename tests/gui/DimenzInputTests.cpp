@@ -2,11 +2,6 @@
 // type with its key split and rounding correction, replaceable surfaces,
 // design rainfall and climate change, driven through the real controls.
 
-#include <algorithm>
-#include <array>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -15,11 +10,16 @@
 #include <wx/stattext.h>
 #include <wx/testing.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
 #include "common/NumberText.h"
 #include "dimensioning/Dimenz.h"
+#include "gui/DimenzDriver.h"
 #include "support/Dialogs.h"
 #include "support/Windows.h"
-#include "gui/DimenzDriver.h"
 
 namespace {
 
@@ -184,7 +184,8 @@ TEST_F(DimenzInput, StartsInTheCustomTypeWithNothingDerivedYet) {
             slq::utf8("Soustředné povrchové vsakování"));
   EXPECT_EQ(w->CheckListBox1->GetString(12),
             slq::utf8("Tůň / mokřad v urbanizované krajině"));
-  for (unsigned i = 0; i < 17; ++i) EXPECT_FALSE(w->CheckListBox1->IsChecked(i));
+  for (unsigned i = 0; i < 17; ++i)
+    EXPECT_FALSE(w->CheckListBox1->IsChecked(i));
   EXPECT_EQ(w->Choice2->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(w->Choice2->GetCount(), 23u);
   EXPECT_EQ(textOf(w->TextCtrl1), "---");
@@ -308,9 +309,9 @@ TEST_F(DimenzInput, AChosenCategoryRebuildsTheReplaceableList) {
   w->CheckListBox2->Check(0);
   w->CheckListBox2->Check(1);
   choose(w->Kategorie_1, 1);  // a row that had no item
-  EXPECT_EQ(itemsOf(w->CheckListBox2),
-            (Texts{"Komunikace - zpevněné", "Zeleň - trávníky",
-                   "Zeleň - trávníky"}));
+  EXPECT_EQ(
+      itemsOf(w->CheckListBox2),
+      (Texts{"Komunikace - zpevněné", "Zeleň - trávníky", "Zeleň - trávníky"}));
   for (unsigned i = 0; i < 3; ++i) EXPECT_FALSE(w->CheckListBox2->IsChecked(i));
   choose(w->Kategorie_1, 0);  // roofs are never offered
   EXPECT_EQ(itemsOf(w->CheckListBox2),
@@ -342,12 +343,12 @@ TEST_F(DimenzInput, StaleReplaceableNamesAreEmptiedAtEachRebuild) {
 // Modes: custom, development types, "Editovat", "Vymazat"
 
 struct ModeState {
-  bool rowsEnabled;      // area fields and categories of rows 1..7
-  bool totalEnabled;     // the mode flag
-  bool editEnabled;      // "Editovat"
-  std::string total;     // text of the total-area field
-  bool presetCategories; // rows 1..7 show the preset categories
-  bool presetList;       // the list offers the six preset surfaces
+  bool rowsEnabled;       // area fields and categories of rows 1..7
+  bool totalEnabled;      // the mode flag
+  bool editEnabled;       // "Editovat"
+  std::string total;      // text of the total-area field
+  bool presetCategories;  // rows 1..7 show the preset categories
+  bool presetList;        // the list offers the six preset surfaces
 };
 
 enum class Step { Custom, Type, Edit, Clear, TypeTotal };
@@ -399,11 +400,21 @@ TEST_P(DimenzModes, TransitionsLeaveTheSpecifiedState) {
     Dimenz* w = open();
     for (Step step : c.steps) {
       switch (step) {
-        case Step::Custom: chooseType(w, 5); break;
-        case Step::Type: chooseType(w, developmentType); break;
-        case Step::Edit: click(w->Button2); break;
-        case Step::Clear: click(w->Button1); break;
-        case Step::TypeTotal: type(w->TextCtrl16, "1000"); break;
+        case Step::Custom:
+          chooseType(w, 5);
+          break;
+        case Step::Type:
+          chooseType(w, developmentType);
+          break;
+        case Step::Edit:
+          click(w->Button2);
+          break;
+        case Step::Clear:
+          click(w->Button1);
+          break;
+        case Step::TypeTotal:
+          type(w->TextCtrl16, "1000");
+          break;
       }
     }
     for (int r = 0; r < 7; ++r) {
@@ -423,8 +434,8 @@ TEST_P(DimenzModes, TransitionsLeaveTheSpecifiedState) {
     EXPECT_EQ(w->Button2->IsEnabled(), c.expected.editEnabled);
     EXPECT_EQ(textOf(w->TextCtrl16), c.expected.total);
     if (c.expected.presetList) {
-      EXPECT_EQ(itemsOf(w->CheckListBox2),
-                Texts(std::begin(kPresetListItems), std::end(kPresetListItems)));
+      EXPECT_EQ(itemsOf(w->CheckListBox2), Texts(std::begin(kPresetListItems),
+                                                 std::end(kPresetListItems)));
       EXPECT_EQ(w->Nahrady[0], "");
       EXPECT_EQ(w->Nahrady[1], slq::utf8("Komunikace - zpevněné"));
       EXPECT_EQ(w->Nahrady[6], slq::utf8("Komunikace - nezpevněné"));
@@ -667,9 +678,9 @@ TEST_F(DimenzInput, CompletenessCheckCountsRowsWithAnAreaButNoChoice) {
     const char* text;
     bool examined;
   };
-  const AreaCase areas[] = {{"12,5", true}, {" 7", true},  {"1e3", true},
-                            {"0,5", false}, {"-3", false}, {"0", false},
-                            {"---", false}, {"", false},   {"nan", false},
+  const AreaCase areas[] = {{"12,5", true}, {" 7", true},   {"1e3", true},
+                            {"0,5", false}, {"-3", false},  {"0", false},
+                            {"---", false}, {"", false},    {"nan", false},
                             {"inf", false}, {"0x10", false}};
   for (const AreaCase& a : areas) {
     SCOPED_TRACE(a.text);
@@ -827,9 +838,9 @@ TEST_F(DimenzInput, PercentAboveTwentyIsRefusedAndFallsBackToZero) {
   Dimenz* w = open();
   choose(w->Choice2, 1);
   setTick(w->CheckBox1, true);
-  wxTEST_DIALOG(type(w->TextCtrl17, "20.5"),
-                ExpectMessage(slq::utf8(
-                    "Zadaná hodnota je mimo uvažovaný rozsah.")));
+  wxTEST_DIALOG(
+      type(w->TextCtrl17, "20.5"),
+      ExpectMessage(slq::utf8("Zadaná hodnota je mimo uvažovaný rozsah.")));
   EXPECT_EQ(textOf(w->TextCtrl17), "0");
   EXPECT_EQ(textOf(w->TextCtrl1), "16.5");
   EXPECT_TRUE(w->CheckBox1->IsChecked());
@@ -854,24 +865,24 @@ TEST_F(DimenzInput, ChangingTheStationDropsTheIncrease) {
 
 TEST_F(DimenzInput, TickingWithoutAStationOnlyAsksForOne) {
   Dimenz* w = open();
-  wxTEST_DIALOG(setTick(w->CheckBox1, true),
-                ExpectMessage(slq::utf8(
-                    "Zvolte nejbližší srážkoměrnou stanici.")));
+  wxTEST_DIALOG(
+      setTick(w->CheckBox1, true),
+      ExpectMessage(slq::utf8("Zvolte nejbližší srážkoměrnou stanici.")));
   EXPECT_TRUE(w->CheckBox1->IsChecked());
   EXPECT_FALSE(w->TextCtrl17->IsShown());
   EXPECT_EQ(textOf(w->TextCtrl1), "---");
-  wxTEST_DIALOG(setTick(w->CheckBox1, false),
-                ExpectMessage(slq::utf8(
-                    "Zvolte nejbližší srážkoměrnou stanici.")));
+  wxTEST_DIALOG(
+      setTick(w->CheckBox1, false),
+      ExpectMessage(slq::utf8("Zvolte nejbližší srážkoměrnou stanici.")));
   EXPECT_FALSE(w->CheckBox1->IsChecked());
   EXPECT_EQ(textOf(w->TextCtrl1), "---");
 }
 
 TEST_F(DimenzInput, ChoosingAStationAfterATickWithoutOneUnticks) {
   Dimenz* w = open();
-  wxTEST_DIALOG(setTick(w->CheckBox1, true),
-                ExpectMessage(slq::utf8(
-                    "Zvolte nejbližší srážkoměrnou stanici.")));
+  wxTEST_DIALOG(
+      setTick(w->CheckBox1, true),
+      ExpectMessage(slq::utf8("Zvolte nejbližší srážkoměrnou stanici.")));
   choose(w->Choice2, 1);
   EXPECT_FALSE(w->CheckBox1->IsChecked());
   EXPECT_EQ(textOf(w->TextCtrl1), "16.5");
@@ -915,8 +926,8 @@ TEST_F(DimenzInput, LocalRainfallEdgeValues) {
 // Bad input
 
 TEST_F(DimenzInput, BadTextsInEveryInputFieldShowNoNonFiniteNumber) {
-  const char* bad[] = {"nan", "inf", "0x10", "1e999", "-5", "12,5",
-                       "  7abc", "", "-inf", "1e38", "3.5e38", "-1e300"};
+  const char* bad[] = {"nan",    "inf", "0x10", "1e999", "-5",     "12,5",
+                       "  7abc", "",    "-inf", "1e38",  "3.5e38", "-1e300"};
   // Rows in edit mode and in split mode, the total, local rainfall and
   // the percentage.
   Dimenz* edit = open();
@@ -935,9 +946,9 @@ TEST_F(DimenzInput, BadTextsInEveryInputFieldShowNoNonFiniteNumber) {
     type(split->Plocha_9, text);
     type(split->TextCtrl1, text);
     if (slq::readSingle(text) > 20) {
-      wxTEST_DIALOG(type(split->TextCtrl17, text),
-                    ExpectMessage(slq::utf8(
-                        "Zadaná hodnota je mimo uvažovaný rozsah.")));
+      wxTEST_DIALOG(
+          type(split->TextCtrl17, text),
+          ExpectMessage(slq::utf8("Zadaná hodnota je mimo uvažovaný rozsah.")));
     } else {
       type(split->TextCtrl17, text);
     }
