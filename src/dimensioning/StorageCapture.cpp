@@ -69,7 +69,10 @@ arma::mat captureInStorage(arma::mat areas, float storage, double rainfallMm) {
     // A negative area under a negative rainfall has runoff that grows as
     // the area is lowered, so no lowering ever fits: the row stays whole.
     if (!(area > 0 && coefficient * depth > 0)) continue;
-    const float originalArea = toSingle(area);
+    // The area before lowering is held in single precision; an area beyond
+    // that range keeps its double value rather than becoming infinite.
+    const float single = toSingle(area);
+    const double originalArea = std::isfinite(single) ? single : area;
     const double lowered = loweredArea(area, coefficient, rainfallMm, free);
     const float stored = rowRunoffVolume(lowered, coefficient, rainfallMm);
     free = toSingle(free - stored);
