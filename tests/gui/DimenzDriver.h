@@ -8,6 +8,8 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include <string>
@@ -17,6 +19,22 @@
 #include "dimensioning/Dimenz.h"
 
 namespace slq::test::dimenz {
+
+// Answers a message box with OK and keeps its text; used with Optional()
+// where a step may or may not show a box.
+class RecordMessage : public wxExpectModalBase<wxMessageDialog, RecordMessage> {
+ public:
+  explicit RecordMessage(std::vector<std::string>* shown) : m_shown(shown) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override {
+    m_shown->push_back(dialog->GetMessage().utf8_string());
+    return wxID_OK;
+  }
+
+ private:
+  std::vector<std::string>* m_shown;
+};
 
 inline std::string textOf(const wxTextCtrl* field) {
   return field->GetValue().utf8_string();
