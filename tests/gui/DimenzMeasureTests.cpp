@@ -1,0 +1,652 @@
+// The dimensioning window's measures: the measure field switch, the
+// placement of measures on the ticked surfaces and of green roofs on the
+// roofs, storage capture, the KMZI bonus and the costs; and a long
+// randomized session over the whole window.
+
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/NumberText.h"
+#include "common/Text.h"
+#include "dimensioning/Dimenz.h"
+#include "gui/DimenzDriver.h"
+#include "support/Dialogs.h"
+#include "support/Windows.h"
+
+namespace {
+
+using namespace slq::test::dimenz;
+using slq::test::ExpectMessage;
+using Texts = std::vector<std::string>;
+
+const char* const kNoSurface = "Pro realizaci HDV není dostatečná plocha.";
+const char* const kNoRoofs = "Pro zealizaci HDV není dostatek střešních ploch.";
+const wxColour kBasic(245, 220, 120);
+
+// List items of the measure list (measure number - 1).
+constexpr int kDryBasin = 0;          // 1: area TextCtrl2, volume TextCtrl3
+constexpr int kRetentionTank = 1;     // 2: area TextCtrl4, volume TextCtrl5
+constexpr int kUndergroundTank = 2;   // 3: volume TextCtrl6
+constexpr int kRainGarden = 3;        // 4: area TextCtrl7
+constexpr int kGreenRoofs = 4;        // 5: TextCtrl8 extensive, 9 intensive
+constexpr int kAreaInfiltration = 5;  // 6: area TextCtrl10
+constexpr int kStorageTank = 11;      // 12: volume TextCtrl19
+constexpr int kWaterFeatures = 16;    // 17: area TextCtrl25
+
+// Items of the replaceable-surface list for the housing site (rows 2..7).
+constexpr int kPavedRoads = 0;    // row 2, 2700 m²
+constexpr int kTrees = 1;         // row 3, 400 m²
+constexpr int kLawns = 3;         // row 5, 2900 m²
+constexpr int kUnpavedRoads = 5;  // row 7, 300 m²
+
+class DimenzMeasures : public slq::test::WindowTest {
+ protected:
+  // "Bytové domy", 10000 m², all preset rows on "1 - 5 %", "Brno".
+  Dimenz* housingSite() {
+    Dimenz* w = new Dimenz(nullptr, 1);
+    fillKeyedSite(w, 0, "10000");
+    return w;
+  }
+
+  static void plan(Dimenz* w, int item, wxTextCtrl* field, const char* size) {
+    if (!w->CheckListBox1->IsChecked(item))
+      setTick(w->CheckListBox1, item, true);
+    type(field, size);
+  }
+
+  static void calculate(Dimenz* w) { click(w->Button7); }
+
+  static Texts withMeasures(Dimenz* w) {
+    return {textOf(w->TextCtrl30), textOf(w->TextCtrl31), textOf(w->TextCtrl32),
+            textOf(w->TextCtrl33)};
+  }
+  static Texts costs(Dimenz* w) {
+    return {textOf(w->TextCtrl34), textOf(w->TextCtrl35),
+            textOf(w->TextCtrl36)};
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Measure field switch
+
+// Member numbers of each measure's labels and size fields.
+struct MeasureControls {
+  std::vector<int> labels;  // StaticText numbers
+  std::vector<int> fields;  // TextCtrl numbers
+};
+
+const MeasureControls kControls[17] = {
+    {{15, 16, 17}, {2, 3}},   {{18, 19, 20}, {4, 5}},   {{21, 22}, {6}},
+    {{23, 24}, {7}},          {{25, 26, 27}, {8, 9}},   {{28, 29}, {10}},
+    {{30, 31}, {11}},         {{32, 33, 34}, {12, 13}}, {{35, 36}, {14}},
+    {{37, 38}, {15}},         {{39, 40}, {18}},         {{41, 42}, {19}},
+    {{43, 44, 45}, {20, 21}}, {{46, 47}, {22}},         {{48, 49}, {23}},
+    {{50, 51}, {24}},         {{52, 53}, {25}},
+};
+
+wxStaticText* label(Dimenz* w, int number) {
+  return dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName(
+      wxString::Format("ID_STATICTEXT%d", number), w));
+}
+
+wxTextCtrl* sizeField(Dimenz* w, int number) {
+  return dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName(
+      wxString::Format("ID_TEXTCTRL%d",
+                       number < 16 ? number + 17 : number + 15),
+      w));
+}
+
+TEST_F(DimenzMeasures, TickingAMeasureEnablesExactlyItsControls) {
+  Dimenz* w = new Dimenz(nullptr, 1);
+  ASSERT_EQ(sizeField(w, 2), w->TextCtrl2);
+  ASSERT_EQ(sizeField(w, 25), w->TextCtrl25);
+  ASSERT_EQ(label(w, 15), w->StaticText15);
+  for (int n = 0; n < 17; ++n) {
+    SCOPED_TRACE(n + 1);
+    setTick(w->CheckListBox1, n, true);
+    for (int m = 0; m < 17; ++m) {
+      const bool on = m == n;
+      for (int l : kControls[m].labels)
+        EXPECT_EQ(label(w, l)->IsEnabled(), on) << "StaticText" << l;
+      for (int f : kControls[m].fields)
+        EXPECT_EQ(sizeField(w, f)->IsEnabled(), on) << "TextCtrl" << f;
+    }
+    setTick(w->CheckListBox1, n, false);
+  }
+  // Headings and lists stay enabled throughout.
+  EXPECT_TRUE(w->StaticText12->IsEnabled());
+  EXPECT_TRUE(w->CheckListBox2->IsEnabled());
+}
+
+TEST_F(DimenzMeasures, EveryToggleReappliesAllTicks) {
+  Dimenz* w = new Dimenz(nullptr, 1);
+  // Ticks set without events take effect at the next toggle.
+  w->CheckListBox1->Check(kGreenRoofs);
+  w->CheckListBox1->Check(12);
+  EXPECT_FALSE(w->TextCtrl8->IsEnabled());
+  setTick(w->CheckListBox1, kStorageTank, true);
+  EXPECT_TRUE(w->TextCtrl8->IsEnabled());
+  EXPECT_TRUE(w->TextCtrl9->IsEnabled());
+  EXPECT_TRUE(w->StaticText27->IsEnabled());
+  EXPECT_TRUE(w->TextCtrl20->IsEnabled());
+  EXPECT_TRUE(w->TextCtrl21->IsEnabled());
+  EXPECT_TRUE(w->StaticText45->IsEnabled());
+  EXPECT_TRUE(w->TextCtrl19->IsEnabled());
+  EXPECT_TRUE(w->StaticText42->IsEnabled());
+  EXPECT_FALSE(w->TextCtrl7->IsEnabled());
+  setTick(w->CheckListBox1, kGreenRoofs, false);
+  EXPECT_FALSE(w->TextCtrl8->IsEnabled());
+  EXPECT_FALSE(w->StaticText25->IsEnabled());
+  EXPECT_TRUE(w->TextCtrl21->IsEnabled());
+}
+
+TEST_F(DimenzMeasures, SwitchOutsideTheMeasureNumbersOnlyReports) {
+  Dimenz* w = new Dimenz(nullptr, 1);
+  wxTEST_DIALOG(w->zapni_tlacitko(0),
+                ExpectMessage(slq::utf8("Něco se stalo... V zapínači")));
+  wxTEST_DIALOG(w->vypni_tlacitko(18),
+                ExpectMessage(slq::utf8("Něco se stalo... Ve vypínači")));
+  for (wxTextCtrl* field : sizeFields(w)) EXPECT_FALSE(field->IsEnabled());
+}
+
+TEST_F(DimenzMeasures, ATypedSizeSurvivesUntickingAndCountsAgainWhenTicked) {
+  Dimenz* w = new Dimenz(nullptr, 1);
+  plan(w, kRetentionTank, w->TextCtrl5, "500");
+  setTick(w->CheckListBox1, kRetentionTank, false);
+  EXPECT_EQ(textOf(w->TextCtrl5), "500");
+  w->napln_mat_HDV();
+  EXPECT_EQ(w->mat_HDV(1, 1), 0.0);
+  setTick(w->CheckListBox1, kRetentionTank, true);
+  w->napln_mat_HDV();
+  EXPECT_EQ(w->mat_HDV(1, 1), 500.0);
+  // Clearing the inputs and calculating leave the size fields alone.
+  click(w->Button1);
+  EXPECT_EQ(textOf(w->TextCtrl5), "500");
+  EXPECT_EQ(textOf(w->TextCtrl4), "[m2]");
+}
+
+// ---------------------------------------------------------------------------
+// Measures on the surfaces
+
+TEST_F(DimenzMeasures, MeasuresFitOnOneSurface) {
+  Dimenz* w = housingSite();
+  plan(w, kRainGarden, w->TextCtrl7, "300");
+  plan(w, kAreaInfiltration, w->TextCtrl10, "500");
+  w->CheckListBox2->Check(kPavedRoads);
+  calculate(w);
+  ASSERT_EQ(w->mat_Ared_HDV.n_rows, 17u);
+  EXPECT_EQ(w->mat_Ared_HDV(1, 0), 1900.0);
+  EXPECT_EQ(w->mat_Ared_HDV(15, 0), 300.0);
+  EXPECT_EQ(w->mat_Ared_HDV(15, 2), 1.0);
+  EXPECT_EQ(w->mat_Ared_HDV(15, 3), 0.05);
+  EXPECT_EQ(w->mat_Ared_HDV(15, 6), 2.8);
+  EXPECT_EQ(w->mat_Ared_HDV(16, 0), 500.0);
+  EXPECT_EQ(w->mat_Ared_HDV(16, 6), 2.3);
+  EXPECT_EQ(w->submat_HDV.n_rows, 2u);
+  EXPECT_EQ(w->submat_Nahrady.n_rows, 1u);
+  EXPECT_EQ(withMeasures(w), (Texts{"0.072", "72.4", "65.2", "1.022"}));
+  EXPECT_EQ(textOf(w->TextCtrl38), slq::utf8("Základní").utf8_string());
+  EXPECT_EQ(w->TextCtrl33->GetBackgroundColour(), kBasic);
+  EXPECT_EQ(costs(w), (Texts{"687 500", "2 087 500", "1 387 500"}));
+  // The results without measures are those of the site.
+  EXPECT_EQ(textOf(w->TextCtrl26), "0.083");
+  EXPECT_EQ(textOf(w->TextCtrl29), "0.823");
+}
+
+TEST_F(DimenzMeasures, MeasuresLargerThanTheSurfacesAreNotPlaced) {
+  Dimenz* w = housingSite();
+  plan(w, kRainGarden, w->TextCtrl7, "300");
+  plan(w, kAreaInfiltration, w->TextCtrl10, "500");
+  w->CheckListBox2->Check(kUnpavedRoads);
+  w->CheckListBox2->Check(kTrees);
+  wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kNoSurface)));
+  EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
+  EXPECT_TRUE(arma::approx_equal(w->mat_Ared_HDV, w->mat_Ared, "absdiff", 0));
+  // The run goes on: results with measures equal those without.
+  EXPECT_EQ(withMeasures(w), (Texts{"0.083", "83.4", "75.1", "0.823"}));
+  EXPECT_EQ(costs(w), (Texts{"687 500", "2 087 500", "1 387 500"}));
+}
+
+TEST_F(DimenzMeasures, MeasuresSpreadOverSeveralSurfaces) {
+  Dimenz* w = housingSite();
+  plan(w, kRainGarden, w->TextCtrl7, "300");
+  plan(w, kAreaInfiltration, w->TextCtrl10, "500");
+  w->CheckListBox2->Check(kTrees);
+  w->CheckListBox2->Check(kLawns);
+  calculate(w);
+  ASSERT_EQ(w->mat_Ared_HDV.n_rows, 18u);
+  EXPECT_EQ(w->mat_Ared_HDV(2, 0), 0.0);
+  EXPECT_EQ(w->mat_Ared_HDV(4, 0), 2500.0);
+  EXPECT_EQ(w->mat_Ared_HDV(15, 0), 300.0);
+  EXPECT_EQ(w->mat_Ared_HDV(16, 0), 100.0);
+  EXPECT_EQ(w->mat_Ared_HDV(17, 0), 400.0);
+  EXPECT_EQ(w->mat_Ared_HDV(16, 6), 2.3);
+  EXPECT_EQ(w->mat_Ared_HDV(17, 6), 2.3);
+}
+
+TEST_F(DimenzMeasures, FirstMatchedSurfaceTakesAllWhenItCan) {
+  Dimenz* w = housingSite();
+  plan(w, kRainGarden, w->TextCtrl7, "300");
+  plan(w, kAreaInfiltration, w->TextCtrl10, "500");
+  w->CheckListBox2->Check(kUnpavedRoads);
+  w->CheckListBox2->Check(kLawns);
+  calculate(w);
+  ASSERT_EQ(w->mat_Ared_HDV.n_rows, 17u);
+  EXPECT_EQ(w->mat_Ared_HDV(4, 0), 2100.0);
+  EXPECT_EQ(w->mat_Ared_HDV(6, 0), 300.0);
+}
+
+TEST_F(DimenzMeasures, AVolumeOnlyMeasureEntersWithItsVolume) {
+  Dimenz* w = housingSite();
+  plan(w, kUndergroundTank, w->TextCtrl6, "50");
+  w->CheckListBox2->Check(kTrees);
+  calculate(w);
+  ASSERT_EQ(w->mat_Ared_HDV.n_rows, 16u);
+  EXPECT_EQ(w->mat_Ared_HDV(15, 0), 0.0);
+  EXPECT_EQ(w->mat_Ared_HDV(15, 7), 50.0);
+  EXPECT_EQ(w->mat_Ared_HDV(2, 0), 400.0);
+}
+
+TEST_F(DimenzMeasures, MeasuresWithoutATickedSurface) {
+  Dimenz* w = housingSite();
+  plan(w, kUndergroundTank, w->TextCtrl6, "50");
+  calculate(w);  // needs no area: no message, no measure row
+  EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
+  plan(w, kRainGarden, w->TextCtrl7, "10");
+  wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kNoSurface)));
+}
+
+TEST_F(DimenzMeasures, OneRowNamedByTwoTickedItemsCountsOnce) {
+  Dimenz* w = new Dimenz(nullptr, 1);
+  const char* areas[] = {"100", "100"};
+  wxTextCtrl* rows[] = {w->Plocha_4, w->Plocha_9};
+  wxChoice* categories[] = {w->Kategorie_4, w->Kategorie_9};
+  wxChoice* slopes[] = {w->Sklon_4, w->Sklon_9};
+  for (int i = 0; i < 2; ++i) {
+    type(rows[i], areas[i]);
+    choose(categories[i], 6);
+    slopes[i]->SetSelection(1);
+  }
+  choose(w->Choice2, 1);
+  ASSERT_EQ(itemsOf(w->CheckListBox2),
+            (Texts{"Zeleň - trávníky", "Zeleň - trávníky"}));
+  w->CheckListBox2->Check(0);
+  w->CheckListBox2->Check(1);
+  plan(w, kRainGarden, w->TextCtrl7, "300");
+  // Each row counts once: 200 m² are available, not 400.
+  wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kNoSurface)));
+  EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
+  type(w->TextCtrl7, "150");
+  calculate(w);
+  ASSERT_EQ(w->mat_Ared_HDV.n_rows, 17u);
+  EXPECT_EQ(w->mat_Ared_HDV(3, 0), 0.0);
+  EXPECT_EQ(w->mat_Ared_HDV(8, 0), 50.0);
+}
+
+// ---------------------------------------------------------------------------
+// Green roofs
+
+TEST_F(DimenzMeasures, GreenRoofsReplaceRoofs) {
+  Dimenz* w = housingSite();
+  plan(w, kGreenRoofs, w->TextCtrl8, "300");
+  type(w->TextCtrl9, "150");
+  calculate(w);  // no surface needed for green roofs
+  ASSERT_EQ(w->mat_Ared_HDV.n_rows, 17u);
+  EXPECT_EQ(w->mat_Ared_HDV(0, 0), 1350.0);
+  EXPECT_EQ(w->mat_Ared_HDV(15, 0), 300.0);
+  EXPECT_EQ(w->mat_Ared_HDV(15, 3), 0.6);
+  EXPECT_EQ(w->mat_Ared_HDV(15, 6), 1.5);
+  EXPECT_EQ(w->mat_Ared_HDV(16, 0), 150.0);
+  EXPECT_EQ(w->mat_Ared_HDV(16, 3), 0.4);
+  EXPECT_EQ(w->mat_Ared_HDV(16, 6), 1.8);
+}
+
+TEST_F(DimenzMeasures, GreenRoofsLargerThanTheRoofsAreNotPlaced) {
+  Dimenz* w = housingSite();
+  plan(w, kGreenRoofs, w->TextCtrl8, "1500");
+  type(w->TextCtrl9, "500");
+  wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kNoRoofs)));
+  EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
+  EXPECT_FALSE(textOf(w->TextCtrl30).empty());
+}
+
+TEST_F(DimenzMeasures, BothWarningsComeInOrderAndTheRunGoesOn) {
+  Dimenz* w = housingSite();
+  plan(w, kGreenRoofs, w->TextCtrl8, "5000");
+  plan(w, kRainGarden, w->TextCtrl7, "300");
+  wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kNoSurface)),
+                ExpectMessage(slq::utf8(kNoRoofs)));
+  EXPECT_EQ(withMeasures(w), (Texts{"0.083", "83.4", "75.1", "0.823"}));
+}
+
+// ---------------------------------------------------------------------------
+// Storage, KMZI bonus and costs
+
+TEST_F(DimenzMeasures, StorageCapturesTheMostRunningSurfacesFirst) {
+  Dimenz* w = housingSite();
+  plan(w, kRainGarden, w->TextCtrl7, "300");
+  plan(w, kAreaInfiltration, w->TextCtrl10, "500");
+  plan(w, kRetentionTank, w->TextCtrl5, "30");
+  w->CheckListBox2->Check(kPavedRoads);
+  calculate(w);
+  EXPECT_EQ(withMeasures(w), (Texts{"0.039", "39.1", "35.2", "1.032"}));
+  EXPECT_EQ(textOf(w->TextCtrl38), slq::utf8("Základní").utf8_string());
+  EXPECT_EQ(w->objem_nadrzi_HDV(), 30.0f);
+  const arma::mat captured = w->zachyceno_v_nadrzi(w->mat_Ared_HDV, 30.0f);
+  EXPECT_EQ(captured(0, 3), 0.95);  // roofs first, taken whole
+  EXPECT_EQ(captured(0, 0), 0.0);
+  EXPECT_EQ(captured(1, 3), 0.8);
+  EXPECT_EQ(captured(1, 0), 1765.0);
+}
+
+TEST_F(DimenzMeasures, StorageHoldingAllTheRunoffLeavesZeros) {
+  Dimenz* w = housingSite();
+  plan(w, kRainGarden, w->TextCtrl7, "300");
+  plan(w, kAreaInfiltration, w->TextCtrl10, "500");
+  plan(w, kRetentionTank, w->TextCtrl5, "70");
+  w->CheckListBox2->Check(kPavedRoads);
+  calculate(w);
+  EXPECT_EQ(textOf(w->TextCtrl30), "0");
+  EXPECT_EQ(textOf(w->TextCtrl31), "0");
+  EXPECT_EQ(textOf(w->TextCtrl32), "0");
+  EXPECT_FALSE(textOf(w->TextCtrl33).empty());
+}
+
+TEST_F(DimenzMeasures, StorageAndBonusCountOnlyTickedVolumes) {
+  Dimenz* w = housingSite();
+  plan(w, 8, w->TextCtrl14, "30");  // measure 9, no bonus
+  plan(w, kStorageTank, w->TextCtrl19, "20");
+  w->napln_mat_HDV();
+  EXPECT_EQ(w->objem_nadrzi_HDV(), 50.0f);
+  EXPECT_EQ(w->Bonus_KMZI(0.5f), 0.5f);
+  plan(w, kRetentionTank, w->TextCtrl5, "100");
+  w->napln_mat_HDV();
+  EXPECT_EQ(w->objem_nadrzi_HDV(), 150.0f);
+  EXPECT_EQ(w->Bonus_KMZI(0.5f), 0.514f);  // 100 x 1.4 / 10000
+  EXPECT_EQ(w->Odecti_objem_HDV(100.0f), 0.0f);
+  EXPECT_EQ(w->Odecti_objem_HDV(200.0f), 50.0f);
+  plan(w, 7, w->TextCtrl13, "-50");  // measure 8: lowers only the bonus
+  w->napln_mat_HDV();
+  EXPECT_EQ(w->objem_nadrzi_HDV(), 150.0f);
+  EXPECT_LT(w->Bonus_KMZI(0.5f), 0.514f);
+  setTick(w->CheckListBox1, kRetentionTank, false);
+  w->napln_mat_HDV();
+  EXPECT_EQ(w->objem_nadrzi_HDV(), 50.0f);
+}
+
+TEST_F(DimenzMeasures, CostsFollowTheUnitOfEachMeasure) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, std::pair<int, const char*>>> sizes;
+    Texts costs;
+  };
+  // (list item, (TextCtrl number, size))
+  const Case cases[] = {
+      {"dry basin 100 m³, rain garden 50 m²",
+       {{kDryBasin, {3, "100"}}, {kRainGarden, {7, "50"}}},
+       {"171 250", "428 750", "300 000"}},
+      {"storage tank 10 m³",
+       {{kStorageTank, {19, "10"}}},
+       {"167 000", "167 000", "167 000"}},
+      {"water features cost nothing",
+       {{kWaterFeatures, {25, "123"}}},
+       {"0", "0", "0"}},
+      {"intensive green roof 100 m²",
+       {{kGreenRoofs, {9, "100"}}},
+       {"375 000", "650 000", "512 500"}},
+      {"area of a basin priced per m³ does not count",
+       {{kDryBasin, {2, "1000"}}},
+       {"0", "0", "0"}},
+      {"unticked", {}, {"0", "0", "0"}},
+      {"a measure still showing its unit",
+       {{kRainGarden, {7, "[m2]"}}},
+       {"0", "0", "0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dimenz* w = housingSite();
+    for (const auto& [item, field] : c.sizes)
+      plan(w, item, sizeField(w, field.first), field.second);
+    w->CheckListBox2->Check(kLawns);
+    calculate(w);
+    EXPECT_EQ(costs(w), c.costs);
+    w->Destroy();
+  }
+}
+
+TEST_F(DimenzMeasures, HugeAreasAreCapturedWithoutHanging) {
+  Dimenz* w = new Dimenz(nullptr, 1);
+  type(w->Plocha_1, "1e12");
+  choose(w->Kategorie_1, 0);
+  w->Sklon_1->SetSelection(0);
+  type(w->Plocha_2, "3e9");
+  choose(w->Kategorie_2, 1);
+  w->Sklon_2->SetSelection(2);
+  choose(w->Choice2, 1);
+  plan(w, kStorageTank, w->TextCtrl19, "1e6");
+  calculate(w);
+  EXPECT_FALSE(textOf(w->TextCtrl30).empty());
+  EXPECT_FALSE(textOf(w->TextCtrl32).empty());
+  EXPECT_NE(textOf(w->TextCtrl32), textOf(w->TextCtrl28));
+  EXPECT_EQ(fieldShowingNonFinite(w), nullptr);
+}
+
+TEST_F(DimenzMeasures, BadSizesNeverShowANonFiniteNumber) {
+  const char* bad[] = {"nan",  "inf",    "0x10", "1e999", "-5",
+                       "12,5", "  7abc", "",     "3e38",  "-3e38"};
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    Dimenz* w = housingSite();
+    for (int item = 0; item < 17; ++item) setTick(w->CheckListBox1, item, true);
+    for (wxTextCtrl* field : sizeFields(w)) type(field, text);
+    w->CheckListBox2->Check(kPavedRoads);
+    std::vector<std::string> shown;
+    wxTEST_DIALOG(calculate(w), RecordMessage(&shown).Optional(),
+                  RecordMessage(&shown).Optional());
+    EXPECT_EQ(fieldShowingNonFinite(w, text), nullptr);
+    EXPECT_FALSE(textOf(w->TextCtrl26).empty());
+    w->Destroy();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A long session of random input over the whole window
+
+class RandomSession {
+ public:
+  static constexpr const char* kTexts[] = {
+      "",     "---",   "0",    "1",      "12",     "250", "10000",
+      "-5",   "-250",  "12,5", "  7abc", "nan",    "inf", "-inf",
+      "0x10", "1e999", "1e12", "3e38",   "-3e38",  "0.4", "250.5",
+      "16.5", "20",    "20.5", "15",     "1e-300", "abc", "99999999"};
+
+  static bool isRandomText(const std::string& text) {
+    return std::any_of(std::begin(kTexts), std::end(kTexts),
+                       [&](const char* t) { return text == t; });
+  }
+
+  RandomSession(Dimenz* window, unsigned seed) : w(window), m_random(seed) {}
+
+  // One user action; returns the texts of the boxes it showed.
+  std::vector<std::string> step() {
+    std::vector<std::string> shown;
+    const int action = pick(100);
+    wxTEST_DIALOG(act(action), RecordMessage(&shown).Optional(),
+                  RecordMessage(&shown).Optional(),
+                  RecordMessage(&shown).Optional(),
+                  RecordMessage(&shown).Optional());
+    return shown;
+  }
+
+  bool lastWasCalculation() const { return m_calculated; }
+
+ private:
+  int pick(int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(m_random);
+  }
+
+  std::string randomText() {
+    return kTexts[pick(static_cast<int>(std::size(kTexts)))];
+  }
+
+  void typeInto(wxTextCtrl* field) {
+    if (!field->IsEnabled() || !field->IsShown()) return;
+    type(field, randomText().c_str());
+  }
+
+  void chooseIn(wxChoice* choice) {
+    if (!choice->IsEnabled()) return;
+    choose(choice, pick(static_cast<int>(choice->GetCount())));
+  }
+
+  // What a user does after a refused run: gives every row with an area a
+  // category and a slope, and the site a rainfall.
+  void completeInput() {
+    for (int r = 0; r < 15; ++r) {
+      if (slq::readNumber(textOf(areaFields(w)[r])) <= 0) continue;
+      wxChoice* category = categoryChoices(w)[r];
+      if (category->GetSelection() == wxNOT_FOUND) {
+        if (!category->IsEnabled() && w->Button2->IsEnabled())
+          click(w->Button2);
+        if (category->IsEnabled()) choose(category, pick(12));
+      }
+      if (slopeChoices(w)[r]->GetSelection() == wxNOT_FOUND)
+        choose(slopeChoices(w)[r], pick(3));
+    }
+    if (slq::readNumber(textOf(w->TextCtrl1)) == 0)
+      choose(w->Choice2, 1 + pick(22));
+  }
+
+  void act(int action) {
+    m_calculated = false;
+    if (action < 20) {
+      typeInto(areaFields(w)[pick(15)]);
+    } else if (action < 28) {
+      typeInto(w->TextCtrl16);
+    } else if (action < 32) {
+      typeInto(w->TextCtrl1);
+    } else if (action < 36) {
+      typeInto(w->TextCtrl17);
+    } else if (action < 46) {
+      typeInto(sizeFields(w)[pick(22)]);
+    } else if (action < 54) {
+      chooseIn(categoryChoices(w)[pick(15)]);
+    } else if (action < 60) {
+      chooseIn(slopeChoices(w)[pick(15)]);
+    } else if (action < 64) {
+      chooseIn(w->Choice1);
+    } else if (action < 67) {
+      chooseIn(w->Choice2);
+    } else if (action < 69) {
+      setTick(w->CheckBox1, !w->CheckBox1->IsChecked());
+    } else if (action < 77) {
+      const int item = pick(17);
+      setTick(w->CheckListBox1, item, !w->CheckListBox1->IsChecked(item));
+    } else if (action < 80) {
+      const int count = static_cast<int>(w->CheckListBox2->GetCount());
+      if (count > 0) {
+        const int item = pick(count);
+        w->CheckListBox2->Check(item, !w->CheckListBox2->IsChecked(item));
+      }
+    } else if (action < 82) {
+      click(w->Button1);
+    } else if (action < 84) {
+      if (w->Button2->IsEnabled()) click(w->Button2);
+    } else if (action < 90) {
+      completeInput();
+    } else {
+      click(w->Button7);
+      m_calculated = true;
+    }
+  }
+
+  Dimenz* w;
+  std::mt19937 m_random;
+  bool m_calculated = false;
+};
+
+// Whether every number of the site is small enough that no sum can leave
+// the single-precision range; only then must every result be shown.
+bool moderateSite(Dimenz* w) {
+  const double limit = 1e30;
+  const double rainfall =
+      std::fabs(slq::readNumber(slq::bytesOf(w->TextCtrl1->GetValue())));
+  return arma::abs(w->mat_Ared.col(0)).max() < limit &&
+         arma::abs(w->mat_HDV.cols(0, 1)).max() < limit && rainfall < limit;
+}
+
+TEST_F(DimenzMeasures, RandomSessionNeverShowsNonFiniteNumbersOrHangs) {
+  const char* const kBlocking[] = {
+      "Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
+      "\"Kategorie\" plochy nebo její \"Sklon\".",
+      "Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.",
+      "Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.",
+      "Nekompletní zadání!\n\n Není zadána žádná plocha území."};
+  Dimenz* w = new Dimenz(nullptr, 1);
+  // A sensible start, so that many runs get through their checks.
+  fillKeyedSite(w, 0, "10000");
+  std::vector<wxTextCtrl*> inputs = areaFields(w);
+  for (wxTextCtrl* field : sizeFields(w)) inputs.push_back(field);
+  inputs.push_back(w->TextCtrl16);
+  inputs.push_back(w->TextCtrl1);
+  inputs.push_back(w->TextCtrl17);
+  RandomSession session(w, 20261214u);
+  int calculations = 0;
+  int blocked = 0;
+  int complete = 0;  // runs on a site whose every result must show
+  for (int i = 0; i < 3000; ++i) {
+    const std::vector<std::string> shown = session.step();
+    for (wxTextCtrl* field : allTextFields(w)) {
+      const wxString text = field->GetValue().Lower();
+      if (!text.Contains("nan") && !text.Contains("inf")) continue;
+      // Only the user's own typing may read so.
+      const bool typed =
+          std::find(inputs.begin(), inputs.end(), field) != inputs.end() &&
+          RandomSession::isRandomText(textOf(field));
+      ASSERT_TRUE(typed) << "step " << i << ": " << field->GetName()
+                         << " shows " << textOf(field);
+    }
+    if (!session.lastWasCalculation()) continue;
+    ++calculations;
+    const bool stopped =
+        !shown.empty() &&
+        std::any_of(std::begin(kBlocking), std::end(kBlocking),
+                    [&](const char* m) {
+                      return shown.front() == slq::utf8(m).utf8_string();
+                    });
+    if (stopped) {
+      ++blocked;
+      EXPECT_EQ(shown.size(), 1u) << "step " << i;
+      for (wxTextCtrl* field : resultFields(w))
+        EXPECT_EQ(textOf(field), "") << "step " << i;
+    } else if (moderateSite(w)) {
+      ++complete;
+      for (wxTextCtrl* field :
+           {w->TextCtrl26, w->TextCtrl28, w->TextCtrl30, w->TextCtrl32,
+            w->TextCtrl34, w->TextCtrl35, w->TextCtrl36})
+        EXPECT_FALSE(textOf(field).empty())
+            << "step " << i << ": " << field->GetName();
+    } else {
+      // Sums beyond single precision are left empty rather than shown.
+      const std::vector<wxTextCtrl*> results = resultFields(w);
+      EXPECT_TRUE(
+          std::any_of(results.begin(), results.end(),
+                      [](wxTextCtrl* field) { return !textOf(field).empty(); }))
+          << "step " << i;
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(calculations, 100);
+  EXPECT_GT(blocked, 0);
+  EXPECT_GT(complete, 10);
+}
+
+}  // namespace
