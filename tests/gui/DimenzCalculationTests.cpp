@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/NumberText.h"
 #include "dimensioning/Dimenz.h"
 #include "gui/DimenzDriver.h"
 #include "support/Dialogs.h"
@@ -186,6 +187,29 @@ TEST_F(DimenzCalculation, CorrectionMakesASplitTotalPassTheComparison) {
   fillKeyedSite(w, 0, "50");
   calculate(w);
   EXPECT_EQ(textOf(w->Plocha_5), "13");
+}
+
+TEST_F(DimenzCalculation, TotalTheRowsCannotMeetEndsInTheMismatchWarning) {
+  Dimenz* w = open();
+  fillKeyedSite(w, 0, "250.5");  // whole-m² rows never sum to a half
+  wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kMismatch)));
+  const double row5 = slq::readNumber(textOf(w->Plocha_5));
+  EXPECT_TRUE(row5 == 71 || row5 == 72) << row5;
+  EXPECT_FALSE(textOf(w->TextCtrl26).empty());
+  EXPECT_FALSE(textOf(w->TextCtrl27).empty());  // the total reads 250.5
+}
+
+TEST_F(DimenzCalculation, HugeTotalsInKeyModeEndAndShowOnlyNumbers) {
+  for (const char* total : {"1e12", "16777217", "3.4e38"}) {
+    SCOPED_TRACE(total);
+    Dimenz* w = open();
+    fillKeyedSite(w, 0, total);
+    std::vector<std::string> shown;
+    wxTEST_DIALOG(calculate(w), RecordMessage(&shown).Optional());
+    EXPECT_EQ(fieldShowingNonFinite(w), nullptr);
+    EXPECT_LE(shown.size(), 1u);
+    w->Destroy();
+  }
 }
 
 TEST_F(DimenzCalculation, EditModeLeavesRowFiveAlone) {
