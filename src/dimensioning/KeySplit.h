@@ -29,8 +29,10 @@ struct SplitCorrection {
 // The passes are not stepped one by one: the sum grows monotonically with
 // row 5, so the row value where the passes would stop is searched directly.
 // It always ends. When no value of row 5 meets the total (a fractional or
-// huge total), row 5 is left at the value closest to it and `matches` is
-// false, so the calculation shows its mismatch warning.
+// huge total), `matches` is false, so the calculation shows its mismatch
+// warning: where the passes would swing back and forth across the total,
+// row 5 keeps the closer of the two values (the earlier one on a tie);
+// where no whole value of row 5 reaches the total at all, it stays as read.
 SplitCorrection correctSplit(float totalArea,
                              const std::array<double, kSplitRowCount>& rows);
 

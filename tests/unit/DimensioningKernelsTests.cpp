@@ -163,6 +163,15 @@ TEST(DimensioningKernels, SecondWindowExamples) {
   EXPECT_EQ(toSingle(16.5 * 166.67 / 15), 183.337006f);
 }
 
+// The depth and the sum are single values: 8645 m² of watercourses under
+// 10 mm give 86.4499969 m³, shown as 86.4, where doubles would show 86.5.
+TEST(DimensioningKernels, SinglePrecisionChangesTheShownDigit) {
+  const float volume = runoffVolume(areaMatrix({{8645, 11, 0}}), 10);
+  EXPECT_EQ(volume, 86.4499969f);
+  EXPECT_EQ(formatFixed(volume, 1), "86.4");
+  EXPECT_EQ(formatFixed(8645 * 10 / 1000.0, 1), "86.5");
+}
+
 TEST(DimensioningKernels, TheCallersMatrixNeverChanges) {
   const arma::mat site = housingSite();
   arma::mat copy = site;
