@@ -1262,14 +1262,24 @@ void Dimenz::vymaz_vysledky() {
 
 namespace {
 
-const char* const kProblemMessages[] = {
-    nullptr,
-    u8"Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
-    u8"\"Kategorie\" plochy nebo její \"Sklon\".",
-    u8"Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.",
-    u8"Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.",
-    u8"Nekompletní zadání!\n\n Není zadána žádná plocha území.",
-};
+const char* problemMessage(slq::InputProblem problem) {
+  switch (problem) {
+    case slq::InputProblem::IncompleteRow:
+      return u8"Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
+             u8"\"Kategorie\" plochy nebo její \"Sklon\".";
+    case slq::InputProblem::NoStation:
+      return u8"Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou "
+             u8"stanici.";
+    case slq::InputProblem::NoRainfall:
+      return u8"Vyplňte místně platná srážková data do pole 'Návrhové úhrny "
+             u8"srážek'.";
+    case slq::InputProblem::NoArea:
+      return u8"Nekompletní zadání!\n\n Není zadána žádná plocha území.";
+    case slq::InputProblem::None:
+      break;
+  }
+  return nullptr;
+}
 
 // Background of the KMZI field, then of the rating field, then the word.
 void showRating(wxTextCtrl* kmziField, wxTextCtrl* ratingField,
@@ -1321,7 +1331,7 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
   const slq::CalculationResult result = slq::runCalculation(input);
   Ared = 0;
   if (result.problem != slq::InputProblem::None) {
-    slq::showErrorBox(kProblemMessages[static_cast<int>(result.problem)]);
+    slq::showErrorBox(problemMessage(result.problem));
     return;
   }
   if (result.totalMismatch)
