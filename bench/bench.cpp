@@ -16,10 +16,16 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/modalhook.h>
+#include <wx/textctrl.h>
 
 #include "dimensioning/Dimenz.h"
+#include "dimensioning/ReferenceTables.h"
 #include "enforcement/prosazovani.h"
 #include "selection/Vyber.h"
 #include "shell/OrvenaMain.h"
@@ -114,6 +120,105 @@ double timeWindow(Make make) {
   return elapsed;
 }
 
+// Delivers a control's event the way a user's action does.
+void send(wxWindow* control, wxEventType type, int item = 0) {
+  wxCommandEvent event(type, control->GetId());
+  event.SetEventObject(control);
+  event.SetInt(item);
+  control->ProcessWindowEvent(event);
+}
+
+// A full site: 15 rows of every category on slope "1 - 5 %", station
+// "Brno" and the climate-change increase; optionally all 17 measures with
+// small sizes on every replaceable surface, so that they fit and the
+// storage catches part of the runoff.
+Dimenz* makeFullSite(bool withMeasures) {
+  auto* w = new Dimenz(nullptr, 1);
+  wxTextCtrl* areas[] = {w->Plocha_1,  w->Plocha_2,  w->Plocha_3,
+                         w->Plocha_4,  w->Plocha_5,  w->Plocha_6,
+                         w->Plocha_7,  w->Plocha_8,  w->Plocha_9,
+                         w->Plocha_10, w->Plocha_11, w->Plocha_12,
+                         w->Plocha_13, w->Plocha_14, w->Plocha_15};
+  wxChoice* categories[] = {
+      w->Kategorie_1,  w->Kategorie_2,  w->Kategorie_3,  w->Kategorie_4,
+      w->Kategorie_5,  w->Kategorie_6,  w->Kategorie_7,  w->Kategorie_8,
+      w->Kategorie_9,  w->Kategorie_10, w->Kategorie_11, w->Kategorie_12,
+      w->Kategorie_13, w->Kategorie_14, w->Kategorie_15};
+  wxChoice* slopes[] = {w->Sklon_1,  w->Sklon_2,  w->Sklon_3,  w->Sklon_4,
+                        w->Sklon_5,  w->Sklon_6,  w->Sklon_7,  w->Sklon_8,
+                        w->Sklon_9,  w->Sklon_10, w->Sklon_11, w->Sklon_12,
+                        w->Sklon_13, w->Sklon_14, w->Sklon_15};
+  for (int row = 0; row < 15; ++row) {
+    areas[row]->SetValue("1000");
+    categories[row]->SetSelection(row % slq::kCategoryCount);
+    send(categories[row], wxEVT_CHOICE, row % slq::kCategoryCount);
+    slopes[row]->SetSelection(1);
+  }
+  w->Choice2->SetSelection(1);
+  send(w->Choice2, wxEVT_CHOICE, 1);
+  w->CheckBox1->SetValue(true);
+  send(w->CheckBox1, wxEVT_CHECKBOX, 1);
+  if (withMeasures) {
+    for (unsigned item = 0; item < w->CheckListBox1->GetCount(); ++item) {
+      w->CheckListBox1->Check(item);
+      send(w->CheckListBox1, wxEVT_CHECKLISTBOX, static_cast<int>(item));
+    }
+    wxTextCtrl* sizes[] = {
+        w->TextCtrl2,  w->TextCtrl3,  w->TextCtrl4,  w->TextCtrl5,
+        w->TextCtrl6,  w->TextCtrl7,  w->TextCtrl8,  w->TextCtrl9,
+        w->TextCtrl10, w->TextCtrl11, w->TextCtrl12, w->TextCtrl13,
+        w->TextCtrl14, w->TextCtrl15, w->TextCtrl18, w->TextCtrl19,
+        w->TextCtrl20, w->TextCtrl21, w->TextCtrl22, w->TextCtrl23,
+        w->TextCtrl24, w->TextCtrl25};
+    for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
+      sizes[f]->SetValue(
+          slq::kMeasureSizeCells[f].column == slq::kMeasureVolumeCol ? "5"
+                                                                     : "10");
+    for (unsigned item = 0; item < w->CheckListBox2->GetCount(); ++item)
+      w->CheckListBox2->Check(item);
+  }
+  w->Show();
+  return w;
+}
+
+// Answers every box with OK and counts them: a calculation that shows one
+// would not be measuring the calculation.
+class CountingBoxHook : public wxModalDialogHook {
+ public:
+  int shown = 0;
+
+ protected:
+  int Enter(wxDialog*) override {
+    ++shown;
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+void reportCalculation(const char* what, bool withMeasures) {
+  Dimenz* w = makeFullSite(withMeasures);
+  CountingBoxHook boxes;
+  boxes.Register();
+  send(w->Button7, wxEVT_BUTTON);  // warm-up
+  const auto samples = repeat(201, [&] {
+    const Clock::time_point start = Clock::now();
+    send(w->Button7, wxEVT_BUTTON);
+    return millisecondsSince(start);
+  });
+  boxes.Unregister();
+  report(what, samples);
+  if (boxes.shown)
+    std::printf("  (%d message boxes were shown: the site is not complete)\n",
+                boxes.shown);
+  std::printf("  results: %s m3/s, %s m3 without; %s m3/s, %s m3 with measures\n",
+              w->TextCtrl26->GetValue().utf8_str().data(),
+              w->TextCtrl28->GetValue().utf8_str().data(),
+              w->TextCtrl30->GetValue().utf8_str().data(),
+              w->TextCtrl32->GetValue().utf8_str().data());
+  w->Destroy();
+  wxTheApp->ProcessIdle();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +254,8 @@ int main(int argc, char** argv) {
                                     wxDefaultSize);
            });
          }));
+  reportCalculation("one calculation, 15 rows, station, climate", false);
+  reportCalculation("one calculation, all 17 measures and storage", true);
   wxEntryCleanup();
   return 0;
 }
