@@ -784,75 +784,95 @@ void Dimenz::createMeasurePanel() {
   }
 }
 
+namespace {
+
+// The controls of one result panel, with their ids; panels 4 and 5 are built
+// alike and differ only in place, colour, heading and number.
+struct ResultPanelControls {
+  struct Label {
+    wxStaticText*& member;
+    long id;
+    const char* name;
+  };
+  struct Field {
+    wxTextCtrl*& member;
+    long id;
+    const char* name;
+  };
+  Label heading, peak, specific, volume, kmzi, number;
+  Field peakField, specificField, volumeField, kmziField, ratingField;
+};
+
+wxPanel* createResultPanel(wxWindow* parent, long id, const char* name,
+                           int x, const wxColour& colour, const char* heading,
+                           const char* number, const ResultPanelControls& c) {
+  auto* panel = new wxPanel(parent, id, wxPoint(x, 675), wxSize(510, 163),
+                            wxTAB_TRAVERSAL, name);
+  panel->SetBackgroundColour(colour);
+  const auto label = [panel](const ResultPanelControls::Label& l,
+                             const char* text, const wxPoint& pos) {
+    l.member = newLabel(panel, l.id, l.name, text, pos);
+  };
+  label(c.heading, heading, wxPoint(10, 5));
+  setBoldLabelFont(c.heading.member, 10);
+  label(c.peak, u8"Maximální odtok dešťových vod - Q [m3/s]", wxPoint(20, 30));
+  label(c.specific, u8"Maximální specifický odtok - q [l/s/ha]",
+        wxPoint(20, 55));
+  label(c.volume, u8"Objem srážkové vody ke zpracování - V [m3]",
+        wxPoint(20, 80));
+  label(c.kmzi, u8"Koeficient modrozelené infrastruktury (KMZI)",
+        wxPoint(20, 105));
+  label(c.number, number, wxPoint(490, 1));
+  setBoldLabelFont(c.number.member, 18);
+
+  const wxSize fieldSize(140, 25);
+  int y = 25;
+  for (const ResultPanelControls::Field* f :
+       {&c.peakField, &c.specificField, &c.volumeField, &c.kmziField}) {
+    f->member = newField(panel, f->id, f->name, translated("-"),
+                         wxPoint(340, y), fieldSize);
+    y += 25;
+  }
+  c.ratingField.member =
+      newField(panel, c.ratingField.id, c.ratingField.name, wxString(),
+               wxPoint(340, y), fieldSize);
+  c.ratingField.member->SetBackgroundColour(colour);
+  return panel;
+}
+
+}  // namespace
+
 void Dimenz::createResultPanels() {
   const wxColour blue = colourOf(slq::kResultsWithoutMeasuresColour);
   const wxColour green = colourOf(slq::kResultsWithMeasuresColour);
-  Panel4 = new wxPanel(ScrolledWindow1, ID_PANEL4, wxPoint(290, 675),
-                       wxSize(510, 163), wxTAB_TRAVERSAL, "ID_PANEL4");
-  Panel4->SetBackgroundColour(blue);
-  StaticText54 = newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT54),
-                          u8"Výsledky bez HDV", wxPoint(10, 5));
-  setBoldLabelFont(StaticText54, 10);
-  StaticText55 =
-      newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT55),
-               u8"Maximální odtok dešťových vod - Q [m3/s]", wxPoint(20, 30));
-  StaticText56 =
-      newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT56),
-               u8"Maximální specifický odtok - q [l/s/ha]", wxPoint(20, 55));
-  StaticText57 =
-      newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT57),
-               u8"Objem srážkové vody ke zpracování - V [m3]", wxPoint(20, 80));
-  StaticText58 = newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT58),
-                          u8"Koeficient modrozelené infrastruktury (KMZI)",
-                          wxPoint(20, 105));
-  StaticText59 =
-      newLabel(Panel4, SLQ_NAMED(ID_STATICTEXT59), "4", wxPoint(490, 1));
-  setBoldLabelFont(StaticText59, 18);
-  const wxSize resultSize(140, 25);
-  TextCtrl26 = newField(Panel4, SLQ_NAMED(ID_TEXTCTRL41), translated("-"),
-                        wxPoint(340, 25), resultSize);
-  TextCtrl27 = newField(Panel4, SLQ_NAMED(ID_TEXTCTRL42), translated("-"),
-                        wxPoint(340, 50), resultSize);
-  TextCtrl28 = newField(Panel4, SLQ_NAMED(ID_TEXTCTRL43), translated("-"),
-                        wxPoint(340, 75), resultSize);
-  TextCtrl29 = newField(Panel4, SLQ_NAMED(ID_TEXTCTRL44), translated("-"),
-                        wxPoint(340, 100), resultSize);
-  TextCtrl37 = newField(Panel4, SLQ_NAMED(ID_TEXTCTRL52), wxString(),
-                        wxPoint(340, 125), resultSize);
-  TextCtrl37->SetBackgroundColour(blue);
-
-  Panel5 = new wxPanel(ScrolledWindow1, ID_PANEL5, wxPoint(850, 675),
-                       wxSize(510, 163), wxTAB_TRAVERSAL, "ID_PANEL5");
-  Panel5->SetBackgroundColour(green);
-  StaticText60 = newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT60),
-                          u8"Výsledky po přidání HDV", wxPoint(10, 5));
-  setBoldLabelFont(StaticText60, 10);
-  StaticText61 =
-      newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT61),
-               u8"Maximální odtok dešťových vod - Q [m3/s]", wxPoint(20, 30));
-  StaticText62 =
-      newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT62),
-               u8"Maximální specifický odtok - q [l/s/ha]", wxPoint(20, 55));
-  StaticText63 =
-      newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT63),
-               u8"Objem srážkové vody ke zpracování - V [m3]", wxPoint(20, 80));
-  StaticText64 = newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT64),
-                          u8"Koeficient modrozelené infrastruktury (KMZI)",
-                          wxPoint(20, 105));
-  StaticText65 =
-      newLabel(Panel5, SLQ_NAMED(ID_STATICTEXT65), "5", wxPoint(490, 1));
-  setBoldLabelFont(StaticText65, 18);
-  TextCtrl30 = newField(Panel5, SLQ_NAMED(ID_TEXTCTRL45), translated("-"),
-                        wxPoint(340, 25), resultSize);
-  TextCtrl31 = newField(Panel5, SLQ_NAMED(ID_TEXTCTRL46), translated("-"),
-                        wxPoint(340, 50), resultSize);
-  TextCtrl32 = newField(Panel5, SLQ_NAMED(ID_TEXTCTRL47), translated("-"),
-                        wxPoint(340, 75), resultSize);
-  TextCtrl33 = newField(Panel5, SLQ_NAMED(ID_TEXTCTRL48), translated("-"),
-                        wxPoint(340, 100), resultSize);
-  TextCtrl38 = newField(Panel5, SLQ_NAMED(ID_TEXTCTRL53), wxString(),
-                        wxPoint(340, 125), resultSize);
-  TextCtrl38->SetBackgroundColour(green);
+  Panel4 = createResultPanel(
+      ScrolledWindow1, SLQ_NAMED(ID_PANEL4), 290, blue, u8"Výsledky bez HDV",
+      "4",
+      {{StaticText54, SLQ_NAMED(ID_STATICTEXT54)},
+       {StaticText55, SLQ_NAMED(ID_STATICTEXT55)},
+       {StaticText56, SLQ_NAMED(ID_STATICTEXT56)},
+       {StaticText57, SLQ_NAMED(ID_STATICTEXT57)},
+       {StaticText58, SLQ_NAMED(ID_STATICTEXT58)},
+       {StaticText59, SLQ_NAMED(ID_STATICTEXT59)},
+       {TextCtrl26, SLQ_NAMED(ID_TEXTCTRL41)},
+       {TextCtrl27, SLQ_NAMED(ID_TEXTCTRL42)},
+       {TextCtrl28, SLQ_NAMED(ID_TEXTCTRL43)},
+       {TextCtrl29, SLQ_NAMED(ID_TEXTCTRL44)},
+       {TextCtrl37, SLQ_NAMED(ID_TEXTCTRL52)}});
+  Panel5 = createResultPanel(
+      ScrolledWindow1, SLQ_NAMED(ID_PANEL5), 850, green,
+      u8"Výsledky po přidání HDV", "5",
+      {{StaticText60, SLQ_NAMED(ID_STATICTEXT60)},
+       {StaticText61, SLQ_NAMED(ID_STATICTEXT61)},
+       {StaticText62, SLQ_NAMED(ID_STATICTEXT62)},
+       {StaticText63, SLQ_NAMED(ID_STATICTEXT63)},
+       {StaticText64, SLQ_NAMED(ID_STATICTEXT64)},
+       {StaticText65, SLQ_NAMED(ID_STATICTEXT65)},
+       {TextCtrl30, SLQ_NAMED(ID_TEXTCTRL45)},
+       {TextCtrl31, SLQ_NAMED(ID_TEXTCTRL46)},
+       {TextCtrl32, SLQ_NAMED(ID_TEXTCTRL47)},
+       {TextCtrl33, SLQ_NAMED(ID_TEXTCTRL48)},
+       {TextCtrl38, SLQ_NAMED(ID_TEXTCTRL53)}});
 
   Panel6 = new wxPanel(ScrolledWindow1, ID_PANEL6, wxPoint(1380, 675),
                        wxSize(260, 138), wxTAB_TRAVERSAL, "ID_PANEL6");
