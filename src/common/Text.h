@@ -12,6 +12,9 @@ namespace slq {
 // A literal as it is written, for texts that bypass the translation lookup
 // (error messages, texts written at run time).
 inline wxString utf8(const char* text) { return wxString::FromUTF8(text); }
+inline wxString utf8(const std::string& text) {
+  return wxString::FromUTF8(text);
+}
 
 // A label or help text through the translation lookup. No catalogue is ever
 // loaded, so it shows as written.

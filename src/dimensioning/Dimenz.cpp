@@ -282,7 +282,7 @@ float singleIn(const wxTextCtrl* field) {
 }
 
 wxString fixedText(double value, int decimals) {
-  return wxString::FromUTF8(slq::formatFixed(value, decimals));
+  return utf8(slq::formatFixed(value, decimals));
 }
 
 // Labels and fields of panel 3 by member number, for the measure tables.
@@ -645,25 +645,22 @@ void Dimenz::createInputPanel() {
   // each column in turn.
   for (int r = 0; r < 15; ++r) {
     const wxString name = wxString::Format("ID_TEXTCTRL%d", r + 1);
-    *areas[r] = new wxTextCtrl(ScrolledWindow2, areaIds[r], translated("---"),
-                               wxPoint(5, 30 * r), wxSize(90, 25), 0,
-                               wxDefaultValidator, name);
+    *areas[r] = newField(ScrolledWindow2, areaIds[r], name, translated("---"),
+                         wxPoint(5, 30 * r), wxSize(90, 25));
     m_areaFields[r] = *areas[r];
   }
   for (int r = 0; r < 15; ++r) {
     const wxString name = wxString::Format("ID_CHOICE%d", r + 3);
-    *categories[r] =
-        new wxChoice(ScrolledWindow2, choiceIds[r], wxPoint(125, 30 * r),
-                     wxSize(450, 25), 0, nullptr, 0, wxDefaultValidator, name);
+    *categories[r] = newChoice(ScrolledWindow2, choiceIds[r], name,
+                               wxPoint(125, 30 * r), wxSize(450, 25));
     for (const char* category : slq::kSurfaceCategoryNames)
       (*categories[r])->Append(translated(category));
     m_categoryChoices[r] = *categories[r];
   }
   for (int r = 0; r < 15; ++r) {
     const wxString name = wxString::Format("ID_CHOICE%d", r + 18);
-    *slopes[r] =
-        new wxChoice(ScrolledWindow2, choiceIds[15 + r], wxPoint(605, 30 * r),
-                     wxSize(75, 25), 0, nullptr, 0, wxDefaultValidator, name);
+    *slopes[r] = newChoice(ScrolledWindow2, choiceIds[15 + r], name,
+                           wxPoint(605, 30 * r), wxSize(75, 25));
     for (const char* slope : slq::kSlopeClassNames)
       (*slopes[r])->Append(translated(slope));
     m_slopeChoices[r] = *slopes[r];
@@ -755,10 +752,10 @@ void Dimenz::createMeasurePanel() {
       ID_STATICTEXT51, ID_STATICTEXT52, ID_STATICTEXT53};
   for (int l = 0; l < kMeasureLabelCount; ++l) {
     const int member = kFirstMeasureLabel + l;
-    wxStaticText* label = new wxStaticText(
-        Panel3, labelIds[l], translated(kMeasureLabels[l].text),
-        wxPoint(kMeasureLabels[l].x, kMeasureLabels[l].y), wxDefaultSize, 0,
-        wxString::Format("ID_STATICTEXT%d", member));
+    wxStaticText* label =
+        newLabel(Panel3, labelIds[l], wxString::Format("ID_STATICTEXT%d", member),
+                 kMeasureLabels[l].text,
+                 wxPoint(kMeasureLabels[l].x, kMeasureLabels[l].y));
     label->Disable();
     this->*kStaticTextMembers[member] = label;
   }
@@ -1109,15 +1106,12 @@ void Dimenz::rozpocti_plochu() {
   const auto texts = slq::splitTotal(celkova_plocha, mat_Naplo, Nahr_Ploch);
   if (!texts) return;  // no key column: nothing to split by
   for (int r = 0; r < slq::kSplitRowCount; ++r)
-    m_areaFields[r]->SetValue(wxString::FromUTF8((*texts)[r]));
+    m_areaFields[r]->SetValue(utf8((*texts)[r]));
 }
 
 void Dimenz::secti_plochu_kategorii(wxCommandEvent&) {
   if (TextCtrl16->IsEnabled()) return;
-  float soucet = 0;
-  for (const wxTextCtrl* area : m_areaFields)
-    soucet = slq::toSingle(soucet + numberIn(area));
-  TextCtrl16->SetValue(fixedText(soucet, 0));
+  TextCtrl16->SetValue(fixedText(slq::areaSum(readAreaRows()), 0));
 }
 
 void Dimenz::kontrola_rozpocti_plochu() {
@@ -1135,7 +1129,7 @@ void Dimenz::kontrola_rozpocti_plochu() {
       slq::correctSplit(celkova_plocha, rows);
   if (correction.changed)
     m_areaFields[slq::kSplitCorrectionRow]->SetValue(
-        wxString::FromUTF8(correction.row5Text));
+        utf8(correction.row5Text));
 }
 
 // ---------------------------------------------------------------------------
@@ -1267,7 +1261,7 @@ void Dimenz::investicni_naklady(arma::mat mat_HDV, arma::mat mat_ceny) {
 }
 
 wxString Dimenz::oddelovac_tisicu(float cena) {
-  return wxString::FromUTF8(slq::groupThousands(cena));
+  return utf8(slq::groupThousands(cena));
 }
 
 // ---------------------------------------------------------------------------
@@ -1311,8 +1305,6 @@ void showRating(wxTextCtrl* kmziField, wxTextCtrl* ratingField,
   kmziField->Refresh();
   ratingField->Refresh();
 }
-
-wxString fromBytes(const std::string& text) { return wxString::FromUTF8(text); }
 
 }  // namespace
 
@@ -1360,12 +1352,12 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
         u8"dílčích ploch.");
 
   // Without measures.
-  TextCtrl26->SetValue(fromBytes(result.without.peak));
-  TextCtrl27->SetValue(fromBytes(result.without.specific));
+  TextCtrl26->SetValue(utf8(result.without.peak));
+  TextCtrl27->SetValue(utf8(result.without.specific));
   Ared = result.peakWithout.reducedArea;
   Ared_bezHDV = Ared;
   showRating(TextCtrl29, TextCtrl37, result.without.rating);
-  TextCtrl29->SetValue(fromBytes(result.without.kmzi));
+  TextCtrl29->SetValue(utf8(result.without.kmzi));
 
   // The measures on the surfaces and roofs.
   submat_HDV = result.placement.measureRows;
@@ -1378,14 +1370,14 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
 
   // With measures, the costs and the volumes.
   showRating(TextCtrl33, TextCtrl38, result.with.rating);
-  TextCtrl33->SetValue(fromBytes(result.with.kmzi));
-  TextCtrl34->SetValue(fromBytes(result.costTexts.minimum));
-  TextCtrl35->SetValue(fromBytes(result.costTexts.maximum));
-  TextCtrl36->SetValue(fromBytes(result.costTexts.average));
-  TextCtrl28->SetValue(fromBytes(result.without.volume));
-  TextCtrl30->SetValue(fromBytes(result.with.peak));
-  TextCtrl31->SetValue(fromBytes(result.with.specific));
-  TextCtrl32->SetValue(fromBytes(result.with.volume));
+  TextCtrl33->SetValue(utf8(result.with.kmzi));
+  TextCtrl34->SetValue(utf8(result.costTexts.minimum));
+  TextCtrl35->SetValue(utf8(result.costTexts.maximum));
+  TextCtrl36->SetValue(utf8(result.costTexts.average));
+  TextCtrl28->SetValue(utf8(result.without.volume));
+  TextCtrl30->SetValue(utf8(result.with.peak));
+  TextCtrl31->SetValue(utf8(result.with.specific));
+  TextCtrl32->SetValue(utf8(result.with.volume));
   Ared = result.lastReducedArea;
 }
 
