@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -22,12 +20,14 @@
 #include "shell/OrvenaMain.h"
 #include "support/Dialogs.h"
 #include "support/RecordingLauncher.h"
+#include "support/Rendering.h"
 #include "support/Windows.h"
 
 namespace {
 
 using slq::test::ExpectFolderDialog;
 using slq::test::ExpectMessage;
+using slq::test::renderContainerOf;
 using slq::test::topLevelWindows;
 using slq::utf8;
 
@@ -155,18 +155,12 @@ TEST_F(MainWindowTest, PictureButtonsStandSideBySideOverTheBackground) {
 
 TEST_F(MainWindowTest, ButtonsArePaintedAboveTheBackground) {
   OrvenaFrame* frame = makeFrame();
-  frame->Update();
-  wxTheApp->Yield(true);
-  frame->Update();
-
-  const wxSize client = frame->GetClientSize();
-  wxBitmap shot(client);
-  {
-    wxClientDC window(frame);
-    wxMemoryDC memory(shot);
-    memory.Blit(0, 0, client.x, client.y, &window, 0, 0);
-  }
-  const wxImage image = shot.ConvertToImage();
+  // Painted off screen: other test processes share the virtual display and
+  // their windows may cover this one.
+  const wxImage image =
+      renderContainerOf(child(frame, "ID_BITMAPBUTTON1"));
+  ASSERT_TRUE(image.IsOk());
+  ASSERT_EQ(image.GetSize(), wxSize(925, 660));
   // The caption bands: green, blue, red and yellow, in button order.
   const auto dominant = [&](int x, int y) {
     const int r = image.GetRed(x, y), g = image.GetGreen(x, y),
