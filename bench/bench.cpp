@@ -1,5 +1,5 @@
 // Start-up and window-construction timings, run on a (virtual) display:
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/slq_bench
+//   xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" build/slq_bench
 // Prints medians in milliseconds. Started with "--child MODE" it is one of
 // the processes it times itself.
 
