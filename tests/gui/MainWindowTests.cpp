@@ -157,8 +157,7 @@ TEST_F(MainWindowTest, ButtonsArePaintedAboveTheBackground) {
   OrvenaFrame* frame = makeFrame();
   // Painted off screen: other test processes share the virtual display and
   // their windows may cover this one.
-  const wxImage image =
-      renderContainerOf(child(frame, "ID_BITMAPBUTTON1"));
+  const wxImage image = renderContainerOf(child(frame, "ID_BITMAPBUTTON1"));
   ASSERT_TRUE(image.IsOk());
   ASSERT_EQ(image.GetSize(), wxSize(925, 660));
   // The caption bands: green, blue, red and yellow, in button order.

@@ -46,9 +46,9 @@ wxImage renderContainerOf(wxWindow* child) {
   const auto destroySurface = lookUp<Destroy>("cairo_surface_destroy");
   const auto dataOf = lookUp<GetData>("cairo_image_surface_get_data");
   const auto strideOf = lookUp<GetStride>("cairo_image_surface_get_stride");
-  if (!parentOf || !allocationOf || !draw || !createSurface ||
-      !createContext || !destroyContext || !flush || !destroySurface ||
-      !dataOf || !strideOf || !child || !child->GetHandle())
+  if (!parentOf || !allocationOf || !draw || !createSurface || !createContext ||
+      !destroyContext || !flush || !destroySurface || !dataOf || !strideOf ||
+      !child || !child->GetHandle())
     return wxImage();
 
   void* container = parentOf(child->GetHandle());
