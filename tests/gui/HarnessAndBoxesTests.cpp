@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <wx/debug.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include "common/MessageBoxes.h"
@@ -57,6 +58,14 @@ TEST(Harness, UnexpectedModalDialogFailsTheTestInsteadOfHanging) {
 
 TEST(Harness, WxAssertionFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(failAnAssertion(), "deliberate");
+}
+
+// A log window would gather the toolkit's errors and show them in a box at
+// the end of the run, after the safety net is gone, and hang it.
+TEST(Harness, LogsGoToStandardErrorAndNeverIntoABox) {
+  EXPECT_NE(dynamic_cast<wxLogStderr*>(wxLog::GetActiveTarget()), nullptr);
+  wxLogError("a deliberate error, written to stderr");
+  wxLog::FlushActive();  // a log window would show its box here
 }
 
 }  // namespace

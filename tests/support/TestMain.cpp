@@ -46,13 +46,16 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();  // no display needed
 
-  // Logs go to stderr from the start, so a failing start says why.
+  // Logs go to stderr, so a failing start says why.
   delete wxLog::SetActiveTarget(new wxLogStderr);
   wxApp::SetInstance(new TestApp);
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
     fprintf(stderr, "cannot start the toolkit: is there a display?\n");
     return 2;
   }
+  // The toolkit's start puts a log window in place, which would gather the
+  // messages and show them in a modal box at the end.
+  delete wxLog::SetActiveTarget(new wxLogStderr);
   wxSetAssertHandler(failOnAssert);
   UnexpectedDialogHook safetyNet;
   safetyNet.Register();
