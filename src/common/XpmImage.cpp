@@ -1,6 +1,6 @@
 #include "common/XpmImage.h"
 
-#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -8,11 +8,12 @@
 namespace slq {
 namespace {
 
-struct Colour {
-  unsigned char red = 0, green = 0, blue = 0;
-  bool transparent = false;
-  bool defined = false;
-};
+// A palette entry: the colour as 0xRRGGBB, with kListed set for the
+// characters the picture defines.
+using Entry = std::uint32_t;
+constexpr Entry kListed = 1u << 24;
+// A colour no pixel may use, to mark transparent pixels with.
+constexpr Entry kMaskColour = 0xFE00FE;
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -22,25 +23,24 @@ int hexValue(char c) {
 }
 
 // Parses the colour of one "<chars> c <value>" line; false if unsupported.
-bool parseColour(const char* spec, Colour& colour) {
+bool parseColour(const char* spec, Entry& colour, bool& transparent) {
   const char* key = std::strstr(spec, " c ");
   if (!key) key = std::strstr(spec, "\tc\t");
   if (!key) return false;
   const char* value = key + 3;
   while (*value == ' ' || *value == '\t') ++value;
-  if (strncasecmp(value, "None", 4) == 0) {
-    colour.transparent = true;
-    colour.defined = true;
+  transparent = strncasecmp(value, "None", 4) == 0;
+  if (transparent) {
+    colour = kMaskColour;
     return true;
   }
   if (value[0] != '#' || std::strlen(value) < 7) return false;
-  int digits[6];
-  for (int i = 0; i < 6; ++i)
-    if ((digits[i] = hexValue(value[1 + i])) < 0) return false;
-  colour.red = static_cast<unsigned char>(digits[0] * 16 + digits[1]);
-  colour.green = static_cast<unsigned char>(digits[2] * 16 + digits[3]);
-  colour.blue = static_cast<unsigned char>(digits[4] * 16 + digits[5]);
-  colour.defined = true;
+  colour = 0;
+  for (int i = 1; i <= 6; ++i) {
+    const int digit = hexValue(value[i]);
+    if (digit < 0) return false;
+    colour = colour << 4 | static_cast<Entry>(digit);
+  }
   return true;
 }
 
@@ -48,6 +48,21 @@ unsigned keyOf(const char* chars, int perPixel) {
   const auto first = static_cast<unsigned char>(chars[0]);
   return perPixel == 1 ? first
                        : first << 8 | static_cast<unsigned char>(chars[1]);
+}
+
+// Writes one row of pixels; false if it uses a character the palette lacks.
+template <int perPixel>
+bool decodeRow(const char* row, int width, const Entry* palette,
+               unsigned char* out) {
+  Entry listed = kListed;
+  for (int x = 0; x < width; ++x, row += perPixel, out += 3) {
+    const Entry entry = palette[keyOf(row, perPixel)];
+    listed &= entry;
+    out[0] = static_cast<unsigned char>(entry >> 16);
+    out[1] = static_cast<unsigned char>(entry >> 8);
+    out[2] = static_cast<unsigned char>(entry);
+  }
+  return listed != 0;
 }
 
 bool decode(const char* const* xpm, wxImage& image) {
@@ -58,41 +73,35 @@ bool decode(const char* const* xpm, wxImage& image) {
       perPixel > 2)
     return false;
 
-  std::vector<Colour> palette(perPixel == 1 ? 256 : 65536);
-  bool hasMask = false;
+  std::vector<Entry> palette(perPixel == 1 ? 256 : 65536, 0);
+  bool hasMask = false, maskColourUsed = false;
   for (int i = 1; i <= colours; ++i) {
     const char* line = xpm[i];
     if (static_cast<int>(std::strlen(line)) < perPixel) return false;
-    Colour colour;
-    if (!parseColour(line + perPixel - 1, colour)) return false;
-    hasMask |= colour.transparent;
-    palette[keyOf(line, perPixel)] = colour;
+    Entry colour = 0;
+    bool transparent = false;
+    if (!parseColour(line + perPixel - 1, colour, transparent)) return false;
+    hasMask |= transparent;
+    maskColourUsed |= !transparent && colour == kMaskColour;
+    palette[keyOf(line, perPixel)] = colour | kListed;
   }
+  if (hasMask && maskColourUsed)
+    return false;  // rare: let the toolkit pick a mask colour
 
-  // A colour no pixel may use, to mark transparent pixels with.
-  unsigned char maskRed = 254, maskGreen = 0, maskBlue = 254;
   image.Create(width, height, false);
   unsigned char* out = image.GetData();
-  for (int y = 0; y < height; ++y) {
+  const size_t rowBytes = 3 * static_cast<size_t>(width);
+  for (int y = 0; y < height; ++y, out += rowBytes) {
     const char* row = xpm[1 + colours + y];
     if (static_cast<int>(std::strlen(row)) < width * perPixel) return false;
-    for (int x = 0; x < width; ++x, row += perPixel, out += 3) {
-      const Colour& colour = palette[keyOf(row, perPixel)];
-      if (!colour.defined) return false;
-      if (colour.transparent) {
-        out[0] = maskRed, out[1] = maskGreen, out[2] = maskBlue;
-      } else {
-        out[0] = colour.red, out[1] = colour.green, out[2] = colour.blue;
-      }
-    }
+    const bool complete = perPixel == 1
+                              ? decodeRow<1>(row, width, palette.data(), out)
+                              : decodeRow<2>(row, width, palette.data(), out);
+    if (!complete) return false;
   }
-  if (hasMask) {
-    for (const Colour& colour : palette)
-      if (colour.defined && !colour.transparent && colour.red == maskRed &&
-          colour.green == maskGreen && colour.blue == maskBlue)
-        return false;  // rare: let the toolkit pick a mask colour
-    image.SetMaskColour(maskRed, maskGreen, maskBlue);
-  }
+  if (hasMask)
+    image.SetMaskColour(kMaskColour >> 16, (kMaskColour >> 8) & 0xFF,
+                        kMaskColour & 0xFF);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include "common/XpmImage.h"
 #include "pozadi.xpm"
@@ -60,6 +61,16 @@ TEST(XpmImage, LeavesOtherFormsToTheToolkit) {
   expectSameAsToolkit(named, "named colours");
   static const char* const wide[] = {"1 1 1 3", "abc c #123456", "abc"};
   expectSameAsToolkit(wide, "three chars per pixel");
+  static const char* const maskLike[] = {"2 1 2 1", ". c None", "m c #FE00FE",
+                                         ".m"};
+  expectSameAsToolkit(maskLike, "a colour equal to the mask colour");
+}
+
+TEST(XpmImage, RefusesAPixelThePaletteDoesNotList) {
+  static const char* const unlisted[] = {"2 2 1 2", "aa c #102030", "aaaa",
+                                         "aazz"};
+  wxLogNull quiet;  // the toolkit's decoder, asked last, reports it
+  EXPECT_FALSE(slq::imageFromXpm(unlisted).IsOk());
 }
 
 }  // namespace
