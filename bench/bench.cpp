@@ -227,16 +227,24 @@ int main(int argc, char** argv) {
 
   const int runs = 15;
   std::printf("Stillmere benchmark\n");
-  const auto bare = repeat(runs, [&] { return timeChildProcess(argv[0], "bare"); });
-  const auto main = repeat(runs, [&] { return timeChildProcess(argv[0], "main"); });
-  if (std::count(bare.begin(), bare.end(), -1.0) ||
-      std::count(main.begin(), main.end(), -1.0)) {
-    std::fprintf(stderr, "a child process failed: is there a display?\n");
-    return 1;
+  // The first process on a fresh display pays the display's one-off set-up.
+  // Alternating the two programs keeps a drift in the machine's speed out of
+  // their ratio.
+  timeChildProcess(argv[0], "bare");
+  std::vector<double> bare, main, ratios;
+  for (int i = 0; i < 2 * runs + 1; ++i) {
+    bare.push_back(timeChildProcess(argv[0], "bare"));
+    main.push_back(timeChildProcess(argv[0], "main"));
+    if (bare.back() < 0 || main.back() < 0) {
+      std::fprintf(stderr, "a child process failed: is there a display?\n");
+      return 1;
+    }
+    ratios.push_back(main.back() / bare.back());
   }
   report("start to window shown, bare wx frame", bare);
   report("start to main window shown", main);
-  std::printf("%-46s %9.2f\n", "ratio main / bare", median(main) / median(bare));
+  std::printf("%-46s %9.2f  (median of %zu pairs)\n", "ratio main / bare",
+              median(ratios), ratios.size());
 
   if (!startToolkit(argc, argv)) return 2;
   timeWindow([] { return new Dimenz(nullptr, 1); });  // warm-up
