@@ -3,7 +3,7 @@
 #include <wx/toplevel.h>
 
 #if defined(__WXGTK3__)
-#include <dlfcn.h>
+#include "common/ToolkitFunction.h"
 #endif
 
 namespace slq {
@@ -27,25 +27,19 @@ constexpr char kStyle[] =
     "#slq-compact checkbutton { min-height: 0; padding-top: 0;"
     "  padding-bottom: 0; }";
 
-// GTK is loaded by the toolkit already; its headers are not part of the
-// build, so the few functions needed are looked up by name.
 using NewProvider = void* (*)();
 using LoadProvider = int (*)(void*, const char*, long, void**);
 using DefaultScreen = void* (*)();
 using AddForScreen = void (*)(void*, void*, unsigned);
 using SetWidgetName = void (*)(void*, const char*);
 
-template <typename Function>
-Function lookUp(const char* name) {
-  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
 bool installStyle() {
-  const auto newProvider = lookUp<NewProvider>("gtk_css_provider_new");
-  const auto load = lookUp<LoadProvider>("gtk_css_provider_load_from_data");
-  const auto screen = lookUp<DefaultScreen>("gdk_screen_get_default");
-  const auto add =
-      lookUp<AddForScreen>("gtk_style_context_add_provider_for_screen");
+  const auto newProvider = toolkitFunction<NewProvider>("gtk_css_provider_new");
+  const auto load =
+      toolkitFunction<LoadProvider>("gtk_css_provider_load_from_data");
+  const auto screen = toolkitFunction<DefaultScreen>("gdk_screen_get_default");
+  const auto add = toolkitFunction<AddForScreen>(
+      "gtk_style_context_add_provider_for_screen");
   if (!newProvider || !load || !screen || !add || !screen()) return false;
   void* provider = newProvider();
   if (!provider || !load(provider, kStyle, -1, nullptr)) return false;
@@ -59,7 +53,7 @@ bool installStyle() {
 
 void useCompactControls(wxTopLevelWindow* window) {
   static const bool installed = installStyle();
-  const auto setName = lookUp<SetWidgetName>("gtk_widget_set_name");
+  const auto setName = toolkitFunction<SetWidgetName>("gtk_widget_set_name");
   if (!installed || !setName || !window || !window->GetHandle()) return;
   setName(window->GetHandle(), kWidgetName);
 }

@@ -2,17 +2,15 @@
 
 #include <wx/window.h>
 
-#include <dlfcn.h>
-
 #include <cstdint>
 #include <cstring>
+
+#include "common/ToolkitFunction.h"
 
 namespace slq::test {
 
 namespace {
 
-// GTK and cairo are loaded by the toolkit; their headers are not part of the
-// build, so the few functions needed are looked up by name.
 struct Allocation {
   int x, y, width, height;
 };
@@ -21,31 +19,29 @@ using GetAllocation = void (*)(void*, Allocation*);
 using Draw = void (*)(void*, void*);
 using CreateSurface = void* (*)(int, int, int);
 using CreateContext = void* (*)(void*);
-using Destroy = void (*)(void*);
+using ObjectCall = void (*)(void*);
 using GetData = unsigned char* (*)(void*);
 using GetStride = int (*)(void*);
-
-template <typename Function>
-Function lookUp(const char* name) {
-  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
 
 constexpr int kArgb32 = 0;  // CAIRO_FORMAT_ARGB32
 
 }  // namespace
 
 wxImage renderContainerOf(wxWindow* child) {
-  const auto parentOf = lookUp<GetParent>("gtk_widget_get_parent");
-  const auto allocationOf = lookUp<GetAllocation>("gtk_widget_get_allocation");
-  const auto draw = lookUp<Draw>("gtk_widget_draw");
+  const auto parentOf = toolkitFunction<GetParent>("gtk_widget_get_parent");
+  const auto allocationOf =
+      toolkitFunction<GetAllocation>("gtk_widget_get_allocation");
+  const auto draw = toolkitFunction<Draw>("gtk_widget_draw");
   const auto createSurface =
-      lookUp<CreateSurface>("cairo_image_surface_create");
-  const auto createContext = lookUp<CreateContext>("cairo_create");
-  const auto destroyContext = lookUp<Destroy>("cairo_destroy");
-  const auto flush = lookUp<Destroy>("cairo_surface_flush");
-  const auto destroySurface = lookUp<Destroy>("cairo_surface_destroy");
-  const auto dataOf = lookUp<GetData>("cairo_image_surface_get_data");
-  const auto strideOf = lookUp<GetStride>("cairo_image_surface_get_stride");
+      toolkitFunction<CreateSurface>("cairo_image_surface_create");
+  const auto createContext = toolkitFunction<CreateContext>("cairo_create");
+  const auto destroyContext = toolkitFunction<ObjectCall>("cairo_destroy");
+  const auto flush = toolkitFunction<ObjectCall>("cairo_surface_flush");
+  const auto destroySurface =
+      toolkitFunction<ObjectCall>("cairo_surface_destroy");
+  const auto dataOf = toolkitFunction<GetData>("cairo_image_surface_get_data");
+  const auto strideOf =
+      toolkitFunction<GetStride>("cairo_image_surface_get_stride");
   if (!parentOf || !allocationOf || !draw || !createSurface || !createContext ||
       !destroyContext || !flush || !destroySurface || !dataOf || !strideOf ||
       !child || !child->GetHandle())
