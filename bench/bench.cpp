@@ -25,7 +25,7 @@
 #include <wx/textctrl.h>
 
 #include "dimensioning/Dimenz.h"
-#include "dimensioning/ReferenceTables.h"
+#include "dimensioning/model/ReferenceTables.h"
 #include "enforcement/prosazovani.h"
 #include "selection/Vyber.h"
 #include "shell/OrvenaMain.h"

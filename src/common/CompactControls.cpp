@@ -3,7 +3,7 @@
 #include <wx/toplevel.h>
 
 #if defined(__WXGTK3__)
-#include "common/ToolkitFunction.h"
+#include <gtk/gtk.h>
 #endif
 
 namespace slq {
@@ -27,35 +27,28 @@ constexpr char kStyle[] =
     "#slq-compact checkbutton { min-height: 0; padding-top: 0;"
     "  padding-bottom: 0; }";
 
-using NewProvider = void* (*)();
-using LoadProvider = int (*)(void*, const char*, long, void**);
-using DefaultScreen = void* (*)();
-using AddForScreen = void (*)(void*, void*, unsigned);
-using SetWidgetName = void (*)(void*, const char*);
-
-bool installStyle() {
-  const auto newProvider = toolkitFunction<NewProvider>("gtk_css_provider_new");
-  const auto load =
-      toolkitFunction<LoadProvider>("gtk_css_provider_load_from_data");
-  const auto screen = toolkitFunction<DefaultScreen>("gdk_screen_get_default");
-  const auto add = toolkitFunction<AddForScreen>(
-      "gtk_style_context_add_provider_for_screen");
-  if (!newProvider || !load || !screen || !add || !screen()) return false;
-  void* provider = newProvider();
-  if (!provider || !load(provider, kStyle, -1, nullptr)) return false;
-  // Above the theme (600), below the user's own settings (800). The
-  // provider lives as long as the program.
-  add(screen(), provider, 600);
-  return true;
+GtkCssProvider* installStyle() {
+  GdkScreen* screen = gdk_screen_get_default();
+  if (!screen) return nullptr;
+  GtkCssProvider* provider = gtk_css_provider_new();
+  if (!gtk_css_provider_load_from_data(provider, kStyle, -1, nullptr)) {
+    g_object_unref(provider);
+    return nullptr;
+  }
+  // Above the theme, below the user's own settings. The provider lives as
+  // long as the program.
+  gtk_style_context_add_provider_for_screen(
+      screen, GTK_STYLE_PROVIDER(provider),
+      GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  return provider;
 }
 
 }  // namespace
 
 void useCompactControls(wxTopLevelWindow* window) {
-  static const bool installed = installStyle();
-  const auto setName = toolkitFunction<SetWidgetName>("gtk_widget_set_name");
-  if (!installed || !setName || !window || !window->GetHandle()) return;
-  setName(window->GetHandle(), kWidgetName);
+  static GtkCssProvider* const style = installStyle();
+  if (!style || !window || !window->GetHandle()) return;
+  gtk_widget_set_name(window->GetHandle(), kWidgetName);
 }
 
 #else

@@ -15,14 +15,14 @@
 
 #include "common/CompactControls.h"
 #include "common/MessageBoxes.h"
-#include "common/NumberText.h"
+#include "common/model/NumberText.h"
 #include "common/Text.h"
-#include "dimensioning/CostEstimate.h"
-#include "dimensioning/DimensioningKernels.h"
-#include "dimensioning/DimensioningRun.h"
-#include "dimensioning/KeySplit.h"
-#include "dimensioning/ReferenceTables.h"
-#include "dimensioning/StorageCapture.h"
+#include "dimensioning/model/CostEstimate.h"
+#include "dimensioning/model/DimensioningKernels.h"
+#include "dimensioning/model/DimensioningRun.h"
+#include "dimensioning/model/KeySplit.h"
+#include "dimensioning/model/ReferenceTables.h"
+#include "dimensioning/model/StorageCapture.h"
 
 // Every control is created with its id's name as its window name.
 #define SLQ_NAMED(id) id, #id

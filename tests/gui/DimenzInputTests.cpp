@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/NumberText.h"
+#include "common/model/NumberText.h"
 #include "dimensioning/Dimenz.h"
 #include "gui/DimenzDriver.h"
 #include "support/Dialogs.h"

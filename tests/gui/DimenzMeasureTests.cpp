@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/NumberText.h"
+#include "common/model/NumberText.h"
 #include "common/Text.h"
 #include "dimensioning/Dimenz.h"
 #include "gui/DimenzDriver.h"

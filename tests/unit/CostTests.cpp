@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "DimensioningTestSites.h"
-#include "dimensioning/CostEstimate.h"
-#include "dimensioning/DimensioningKernels.h"
+#include "dimensioning/model/CostEstimate.h"
+#include "dimensioning/model/DimensioningKernels.h"
 
 namespace slq {
 namespace {

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "DimensioningTestSites.h"
-#include "common/NumberText.h"
-#include "dimensioning/DimensioningKernels.h"
+#include "common/model/NumberText.h"
+#include "dimensioning/model/DimensioningKernels.h"
 
 namespace slq {
 namespace {

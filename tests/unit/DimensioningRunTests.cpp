@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DimensioningTestSites.h"
-#include "common/NumberText.h"
-#include "dimensioning/DimensioningRun.h"
+#include "common/model/NumberText.h"
+#include "dimensioning/model/DimensioningRun.h"
 
 namespace slq {
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "dimensioning/ReferenceTables.h"
+#include "dimensioning/model/ReferenceTables.h"
 
 namespace slq {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "dimensioning/DimensioningKernels.h"
-#include "dimensioning/MeasurePlacement.h"
-#include "dimensioning/ReferenceTables.h"
+#include "dimensioning/model/DimensioningKernels.h"
+#include "dimensioning/model/MeasurePlacement.h"
+#include "dimensioning/model/ReferenceTables.h"
 
 namespace slq::test {
 

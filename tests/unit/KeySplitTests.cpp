@@ -3,9 +3,9 @@
 #include <cfloat>
 #include <optional>
 
-#include "common/NumberText.h"
-#include "dimensioning/DimensioningKernels.h"
-#include "dimensioning/KeySplit.h"
+#include "common/model/NumberText.h"
+#include "dimensioning/model/DimensioningKernels.h"
+#include "dimensioning/model/KeySplit.h"
 
 namespace slq {
 namespace {

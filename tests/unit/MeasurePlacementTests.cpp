@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DimensioningTestSites.h"
-#include "dimensioning/DimensioningKernels.h"
-#include "dimensioning/MeasurePlacement.h"
+#include "dimensioning/model/DimensioningKernels.h"
+#include "dimensioning/model/MeasurePlacement.h"
 
 namespace slq {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
+#include "common/model/NumberText.h"
 
 namespace {
 

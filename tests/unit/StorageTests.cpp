@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "DimensioningTestSites.h"
-#include "common/NumberText.h"
-#include "dimensioning/DimensioningKernels.h"
-#include "dimensioning/MeasurePlacement.h"
-#include "dimensioning/StorageCapture.h"
+#include "common/model/NumberText.h"
+#include "dimensioning/model/DimensioningKernels.h"
+#include "dimensioning/model/MeasurePlacement.h"
+#include "dimensioning/model/StorageCapture.h"
 
 namespace slq {
 namespace {

@@ -1,8 +1,8 @@
-#include "dimensioning/CostEstimate.h"
+#include "dimensioning/model/CostEstimate.h"
 
-#include "common/NumberText.h"
-#include "dimensioning/DimensioningKernels.h"
-#include "dimensioning/ReferenceTables.h"
+#include "common/model/NumberText.h"
+#include "dimensioning/model/DimensioningKernels.h"
+#include "dimensioning/model/ReferenceTables.h"
 
 namespace slq {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "dimensioning/ReferenceTables.h"
+#include "dimensioning/model/ReferenceTables.h"
 
 namespace slq {
 

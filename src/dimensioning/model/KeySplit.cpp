@@ -1,10 +1,10 @@
-#include "dimensioning/KeySplit.h"
+#include "dimensioning/model/KeySplit.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "common/NumberText.h"
-#include "dimensioning/DimensioningKernels.h"
+#include "common/model/NumberText.h"
+#include "dimensioning/model/DimensioningKernels.h"
 
 namespace slq {
 

@@ -1,4 +1,4 @@
-#include "common/NumberText.h"
+#include "common/model/NumberText.h"
 
 #include <cctype>
 #include <charconv>

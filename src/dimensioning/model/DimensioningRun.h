@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "dimensioning/CostEstimate.h"
-#include "dimensioning/DimensioningKernels.h"
-#include "dimensioning/MeasurePlacement.h"
-#include "dimensioning/ReferenceTables.h"
+#include "dimensioning/model/CostEstimate.h"
+#include "dimensioning/model/DimensioningKernels.h"
+#include "dimensioning/model/MeasurePlacement.h"
+#include "dimensioning/model/ReferenceTables.h"
 
 namespace slq {
 

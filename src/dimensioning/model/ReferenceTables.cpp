@@ -1,4 +1,4 @@
-#include "dimensioning/ReferenceTables.h"
+#include "dimensioning/model/ReferenceTables.h"
 
 namespace slq {
 

@@ -1,9 +1,9 @@
-#include "dimensioning/StorageCapture.h"
+#include "dimensioning/model/StorageCapture.h"
 
 #include <cmath>
 
-#include "dimensioning/DimensioningKernels.h"
-#include "dimensioning/ReferenceTables.h"
+#include "dimensioning/model/DimensioningKernels.h"
+#include "dimensioning/model/ReferenceTables.h"
 
 namespace slq {
 

@@ -1,4 +1,4 @@
-#include "dimensioning/DimensioningKernels.h"
+#include "dimensioning/model/DimensioningKernels.h"
 
 #include <cfloat>
 #include <cmath>

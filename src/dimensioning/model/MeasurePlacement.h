@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dimensioning/ReferenceTables.h"
+#include "dimensioning/model/ReferenceTables.h"
 
 namespace slq {
 

@@ -1,9 +1,9 @@
-#include "dimensioning/DimensioningRun.h"
+#include "dimensioning/model/DimensioningRun.h"
 
 #include <cmath>
 
-#include "common/NumberText.h"
-#include "dimensioning/StorageCapture.h"
+#include "common/model/NumberText.h"
+#include "dimensioning/model/StorageCapture.h"
 
 namespace slq {
 

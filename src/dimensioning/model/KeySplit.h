@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "dimensioning/ReferenceTables.h"
+#include "dimensioning/model/ReferenceTables.h"
 
 namespace slq {
 

@@ -1,6 +1,6 @@
-#include "dimensioning/MeasurePlacement.h"
+#include "dimensioning/model/MeasurePlacement.h"
 
-#include "dimensioning/DimensioningKernels.h"
+#include "dimensioning/model/DimensioningKernels.h"
 
 namespace slq {
 
