@@ -1,0 +1,66 @@
+#pragma once
+// The preference-matrix file: Armadillo's raw text form, one line per
+// measure and one value per criterion option, as the editors save it.
+// Loading takes what Armadillo's automatic detection takes, but only a
+// finite matrix large enough for the editors gets through.
+
+#include <string>
+
+#include <armadillo>
+
+namespace slq {
+
+// The smallest matrix the editors accept: one row per measure, one column
+// per criterion option.
+inline constexpr arma::uword kMatrixFileRows = 17;
+inline constexpr arma::uword kMatrixFileColumns = 38;
+
+// A file larger than this is refused before it is read.
+inline constexpr std::size_t kMatrixFileMaxBytes = 1024 * 1024;
+
+// Why a load was refused.
+enum class MatrixFileProblem {
+  none,
+  cannotOpen,        // missing, or not readable for us
+  notAFile,          // a folder or a device
+  tooLarge,          // over kMatrixFileMaxBytes
+  unreadable,        // reading failed half-way
+  empty,
+  notText,           // raw binary data, never a matrix of 38 columns
+  badHeader,         // an Armadillo or PGM header that cannot be read
+  declaredTooLarge,  // a header announcing more values than fit the file
+  unevenRows,
+  notANumber,
+  notAMatrix,        // Armadillo's load refused it
+  failed,            // Armadillo's load threw
+  tooSmall,
+  notFinite,
+};
+
+struct MatrixFileLoad {
+  arma::mat matrix;  // the file's matrix, in its own size, when accepted
+  MatrixFileProblem problem = MatrixFileProblem::none;
+  std::string message;  // for the user (UTF-8); empty when accepted
+
+  bool accepted() const { return problem == MatrixFileProblem::none; }
+};
+
+struct MatrixFileSave {
+  bool saved = false;
+  std::string message;  // for the user (UTF-8); empty when saved
+};
+
+// The bytes a save writes: per value one space and the value right-aligned
+// in 22 characters as "%.14e" with a three-digit exponent; CR LF after each
+// row. A 17 x 38 matrix gives 17 lines of 874 characters.
+std::string formatMatrixFile(const arma::mat& matrix);
+
+// Reads the file at `path` (UTF-8).
+MatrixFileLoad loadMatrixFile(const std::string& path);
+
+// Writes `matrix` to `path` (UTF-8) in the form of formatMatrixFile,
+// replacing a file of that name whole. Values that are not finite are
+// refused, as the file could not be loaded again.
+MatrixFileSave saveMatrixFile(const std::string& path, const arma::mat& matrix);
+
+}  // namespace slq
