@@ -1,6 +1,8 @@
 #include "support/Dialogs.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/utils.h>
 
 namespace slq::test {
 
@@ -33,6 +35,38 @@ int ExpectFolderDialog::OnInvoked(wxDirDialog* dialog) const {
   if (!m_confirmed) return wxID_CANCEL;
   // The native chooser never appears, so set what GetPath() will report.
   dialog->wxDirDialogBase::SetPath(m_path);
+  return wxID_OK;
+}
+
+ExpectFileDialog::ExpectFileDialog(long kind, bool confirmed,
+                                   const wxString& path)
+    : m_kind(kind), m_confirmed(confirmed), m_path(path) {
+  m_description = wxString(kind == wxFD_SAVE ? "save" : "open") +
+                  (confirmed ? " dialog confirmed with " + path
+                             : wxString(" dialog cancelled"));
+}
+
+ExpectFileDialog ExpectFileDialog::confirm(long kind, const wxString& path) {
+  return ExpectFileDialog(kind, true, path);
+}
+
+ExpectFileDialog ExpectFileDialog::cancel(long kind) {
+  return ExpectFileDialog(kind, false, wxString());
+}
+
+void choosePath(wxFileDialog* dialog, const wxString& path) {
+  dialog->SetPath(path);
+  for (int i = 0; i < 2000 && dialog->GetPath() != path; ++i) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(2);
+  }
+  EXPECT_EQ(dialog->GetPath().utf8_string(), path.utf8_string());
+}
+
+int ExpectFileDialog::OnInvoked(wxFileDialog* dialog) const {
+  EXPECT_EQ(dialog->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE), m_kind);
+  if (!m_confirmed) return wxID_CANCEL;
+  choosePath(dialog, m_path);
   return wxID_OK;
 }
 

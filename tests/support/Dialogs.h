@@ -3,6 +3,7 @@
 // wxTEST_DIALOG(code, expectation...). Any box a test does not expect fails it.
 
 #include <wx/dirdlg.h>
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -42,6 +43,29 @@ class ExpectFolderDialog
 
  private:
   ExpectFolderDialog(bool confirmed, const wxString& path);
+  bool m_confirmed;
+  wxString m_path;
+};
+
+// Sets the path a file dialog reports, as choosing it there would. GTK's
+// chooser takes a path on its own time, so this waits until the dialog
+// reports it.
+void choosePath(wxFileDialog* dialog, const wxString& path);
+
+// An open or a save dialog, confirmed with `path` or cancelled.
+class ExpectFileDialog
+    : public wxExpectModalBase<wxFileDialog, ExpectFileDialog> {
+ public:
+  // `kind` is wxFD_OPEN or wxFD_SAVE.
+  static ExpectFileDialog confirm(long kind, const wxString& path);
+  static ExpectFileDialog cancel(long kind);
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override;
+
+ private:
+  ExpectFileDialog(long kind, bool confirmed, const wxString& path);
+  long m_kind;
   bool m_confirmed;
   wxString m_path;
 };
