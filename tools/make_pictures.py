@@ -25,6 +25,8 @@ except ImportError:
         os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
     raise
 
+import measure_pictures as measure_pictures_module
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "include")
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
@@ -799,16 +801,25 @@ def quantize(img, colours):
                                        dither=Image.Dither.FLOYDSTEINBERG)
 
 
-def write_xpm(pal_img, name):
+# One character per pixel: printable ASCII without the quote, the backslash
+# and the question mark (no trigraphs).
+XPM_CHARS_1 = "".join(chr(c) for c in range(33, 127) if chr(c) not in '"\\?')
+
+
+def write_xpm(pal_img, name, array=None, per_pixel=2):
+    """Writes include/<name>.xpm declaring <array>_xpm (array defaults to name)."""
     w, h = pal_img.size
     used = sorted(set(pal_img.getdata()))
     palette = pal_img.getpalette()
     keys = {}
     for i, idx in enumerate(used):
-        keys[idx] = XPM_CHARS[i // len(XPM_CHARS)] + XPM_CHARS[i % len(XPM_CHARS)]
+        if per_pixel == 1:
+            keys[idx] = XPM_CHARS_1[i]
+        else:
+            keys[idx] = XPM_CHARS[i // len(XPM_CHARS)] + XPM_CHARS[i % len(XPM_CHARS)]
     lines = ["/* XPM */",
-             "static const char* const %s_xpm[] = {" % name,
-             '"%d %d %d 2",' % (w, h, len(used))]
+             "static const char* const %s_xpm[] = {" % (array or name),
+             '"%d %d %d %d",' % (w, h, len(used), per_pixel)]
     for idx in used:
         r, g, b = palette[idx * 3: idx * 3 + 3]
         lines.append('"%s c #%02X%02X%02X",' % (keys[idx], r, g, b))
@@ -823,11 +834,52 @@ def write_xpm(pal_img, name):
     return path
 
 
+# ---------------------------------------------------------------- picture grids
+
+GRID_BACKGROUND = (0xF6, 0xF5, 0xF4)   # wxSYS_COLOUR_INACTIVECAPTION under GTK
+GRID_DX, GRID_DY = 120, 140
+LABEL_FONT_PX = 16                      # bold 12 pt at 96 dpi
+
+
+def contact_sheet(pictures, label="100 %"):
+    """The pictures as the ranking windows show them: rows of six buttons
+    with a bold score label under each."""
+    margin = 20
+    rows = (len(pictures) + 5) // 6
+    sheet = Image.new("RGB", (margin * 2 + 5 * GRID_DX + 100, margin + rows * GRID_DY),
+                      GRID_BACKGROUND)
+    d = ImageDraw.Draw(sheet)
+    font = ImageFont.truetype(CAPTION_FONT, LABEL_FONT_PX)
+    for k, pic in enumerate(pictures):
+        x = margin + GRID_DX * (k % 6)
+        y = margin + GRID_DY * (k // 6)
+        sheet.paste(pic.convert("RGB"), (x, y))
+        d.text((x, y + 100), label, font=font, fill=(0, 0, 0))
+    return sheet
+
+
+def save_sheet(sheet, preview, name):
+    sheet.save(os.path.join(preview, name + ".png"))
+    big = sheet.resize((sheet.size[0] * 3, sheet.size[1] * 3), Image.NEAREST)
+    big.save(os.path.join(preview, name + "_3x.png"))
+
+
+def measure_pictures():
+    """The measure pictures, written with two characters per pixel."""
+    out = []
+    for file_name, array, draw in measure_pictures_module.MEASURES:
+        pal = quantize(draw(), 255)
+        write_xpm(pal, file_name, array)
+        out.append(pal)
+    return out
+
+
 def main():
     preview = None
     if "--preview" in sys.argv:
         i = sys.argv.index("--preview")
         preview = sys.argv[i + 1] if i + 1 < len(sys.argv) else tempfile.gettempdir()
+        os.makedirs(preview, exist_ok=True)
     rng = random.Random(SEED)
     bg = make_background(rng)
     bg_q = quantize(bg, 240)
@@ -838,6 +890,7 @@ def main():
     for name in sorted(tiles):
         quantized[name] = quantize(tiles[name], 96)
         write_xpm(quantized[name], name)
+    measures = measure_pictures()
     if preview:
         shown.save(os.path.join(preview, "pic_pozadi.png"))
         sheet = Image.new("RGB", (4 * TILE_W + 50, 2 * TILE_H + 30), (128, 128, 128))
@@ -850,6 +903,7 @@ def main():
         for i, x in enumerate(TILE_XS):
             window.paste(quantized["tlac_%da" % (i + 1)].convert("RGB"), (x, TILE_Y))
         window.save(os.path.join(preview, "pic_window.png"))
+        save_sheet(contact_sheet(measures), preview, "sheet_measures")
 
 
 if __name__ == "__main__":
