@@ -26,6 +26,7 @@ except ImportError:
     raise
 
 import measure_pictures as measure_pictures_module
+import tool_pictures as tool_pictures_module
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "include")
@@ -874,6 +875,27 @@ def measure_pictures():
     return out
 
 
+TOOL_COLOURS = (33, 88)     # the tool pictures' palette must stay in this range
+TOOL_GREY_STEP = 5          # grey levels kept after antialiasing
+
+
+def tool_pictures():
+    """The tool pictures: grey levels only, one character per pixel."""
+    out = []
+    for file_name, array, draw in tool_pictures_module.TOOLS:
+        grey = draw().convert("L").point(
+            lambda v: min(255, TOOL_GREY_STEP * int(round(v / float(TOOL_GREY_STEP)))))
+        pal = grey.convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT,
+                                           dither=Image.Dither.NONE)
+        count = len(set(pal.getdata()))
+        if not TOOL_COLOURS[0] <= count <= TOOL_COLOURS[1]:
+            sys.exit("%s has %d colours; a tool picture needs %d to %d"
+                     % (file_name, count, TOOL_COLOURS[0], TOOL_COLOURS[1]))
+        write_xpm(pal, file_name, array, per_pixel=1)
+        out.append(pal)
+    return out
+
+
 def main():
     preview = None
     if "--preview" in sys.argv:
@@ -891,6 +913,7 @@ def main():
         quantized[name] = quantize(tiles[name], 96)
         write_xpm(quantized[name], name)
     measures = measure_pictures()
+    tools = tool_pictures()
     if preview:
         shown.save(os.path.join(preview, "pic_pozadi.png"))
         sheet = Image.new("RGB", (4 * TILE_W + 50, 2 * TILE_H + 30), (128, 128, 128))
@@ -904,6 +927,7 @@ def main():
             window.paste(quantized["tlac_%da" % (i + 1)].convert("RGB"), (x, TILE_Y))
         window.save(os.path.join(preview, "pic_window.png"))
         save_sheet(contact_sheet(measures), preview, "sheet_measures")
+        save_sheet(contact_sheet(tools), preview, "sheet_tools")
 
 
 if __name__ == "__main__":

@@ -352,7 +352,6 @@ def retention_pond():
     # storage for the storm above the permanent level
     dashed(cv, 12, 88, 72)
     level_mark(cv, 60, 72)
-    level_mark(cv, 40, 79, WHITE)
     pipe(cv, 86, 104, 79, 4.5)
     tree(cv, 10, GROUND_Y, 9, 7)
     shrub(cv, 93, GROUND_Y, 6)
