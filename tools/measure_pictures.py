@@ -7,8 +7,8 @@ always the same blue and moves along the same arrows.
 
 import random
 
-from picture_kit import (Canvas, arc_points, bezier, box, circle, ellipse, frame, line,
-                         moved, path, poly, rotated)
+from picture_kit import (Canvas, Shape, arc_points, bezier, box, circle, ellipse, frame,
+                         line, moved, path, poly, rotated)
 
 GROUND_Y = 66
 
@@ -293,6 +293,15 @@ def receding(x, t, y=GROUND_Y):
     return (x + (VANISH[0] - x) * k, y + (VANISH[1] - y) * k)
 
 
+def distance(cv):
+    """Far trees closing the ground seen in perspective."""
+    bumps = []
+    for i in range(9):
+        x = -4 + i * 13.5
+        bumps.append(ellipse((x - 8, FAR_Y - 7 - (i % 3) * 1.5, x + 8, FAR_Y + 3)))
+    cv.fill(Shape(*[p for b in bumps for p in b.prims]), (150, 196, 150))
+
+
 def strip(x0, x1, t0=0.0, t1=1.0):
     """A band of ground between front x0 and x1 from depth t0 to t1."""
     return poly([receding(x0, t0), receding(x1, t0), receding(x1, t1), receding(x0, t1)])
@@ -322,27 +331,27 @@ def finish(cv):
 # ---------------------------------------------------------------- the measures
 
 def dry_basin():
-    prof = hollow(6, 26, 74, 94, 90)
+    prof = hollow(4, 24, 70, 88, 90)
     cv, soil = scene(prof, 1)
     turf(cv, prof, 3.4)
-    tufts(cv, (38, 50, 62), 90, h=3.5)
+    tufts(cv, (36, 47, 58), 90, h=3.5)
     # inflow pipe in the left bank, outflow throttle low in the right one
     pipe(cv, -2, 15.5, 78, 6)
     cv.fill(ellipse((14, 75, 17.5, 81)), INK)
     cv.fill(line(bezier((17, 80), (20, 80), (21.5, 83), (22, 87), 6), 1.6), WATER)
-    pipe(cv, 80, 104, 87, 4.5)
-    arrow(cv, (84, 94), (98, 94), width=1.8, head=3.2)
+    pipe(cv, 76, 104, 87, 4.5)
+    arrow(cv, (82, 94), (97, 94), width=1.8, head=3.2)
     # the water stands here only during a storm
-    dashed(cv, 15, 85, 76)
-    level_mark(cv, 50, 76)
+    dashed(cv, 13, 80, 76)
+    level_mark(cv, 47, 76)
     tree(cv, 10, GROUND_Y, 9, 7)
-    shrub(cv, 92, GROUND_Y, 6)
+    shrub(cv, 93, GROUND_Y, 5)
     cloud(cv, 62, 12, 24)
     return finish(cv)
 
 
 def retention_pond():
-    prof = hollow(6, 24, 76, 94, 92)
+    prof = hollow(4, 22, 72, 88, 92)
     cv, soil = scene(prof, 2)
     cv.fill(line(moved(prof, 0, 3.5), 3.0), (120, 96, 80))          # clay seal
     turf(cv, prof, 3.4)
@@ -350,11 +359,11 @@ def retention_pond():
     cv.fill(line([(26, 84), (50, 84)], 0.9), WATER_LIGHT)
     cv.fill(line([(56, 87), (72, 87)], 0.9), WATER_LIGHT)
     # storage for the storm above the permanent level
-    dashed(cv, 12, 88, 72)
-    level_mark(cv, 60, 72)
-    pipe(cv, 86, 104, 79, 4.5)
+    dashed(cv, 10, 82, 72)
+    level_mark(cv, 56, 72)
+    pipe(cv, 80, 104, 79, 4.5)
     tree(cv, 10, GROUND_Y, 9, 7)
-    shrub(cv, 93, GROUND_Y, 6)
+    shrub(cv, 93, GROUND_Y, 5)
     cloud(cv, 62, 12, 24)
     return finish(cv)
 
@@ -440,6 +449,7 @@ def green_roofs():
 def area_infiltration():
     cv, soil = scene(seed=6)
     # a car park of grass pavers, seen from above behind the section
+    distance(cv)
     cv.fill(strip(-5, 105), GRASS)
     rows, cols = 5, 11
     for i in range(rows):
@@ -466,6 +476,7 @@ def linear_infiltration():
             (105, GROUND_Y)]
     cv, soil = scene(prof, 7)
     # the street and the swale beside it run away from the viewer
+    distance(cv)
     cv.fill(strip(-5, 56), ASPHALT)
     cv.fill(strip(56, 59), CONCRETE)
     cv.fill(strip(59, 90), GRASS)
