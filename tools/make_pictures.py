@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the main window's pictures and writes them as XPM files into include/.
+"""Draws the program's pictures and writes them as XPM files into include/:
+the main window's background and buttons, the measure pictures
+(measure_pictures.py) and the enforcement-tool pictures (tool_pictures.py).
 
 Run from anywhere: python3 tools/make_pictures.py [--preview DIR]
---preview also writes PNGs of the pictures, of all tiles side by side and of
-the window as assembled (buttons over the background) into DIR.
+--preview also writes PNGs of the pictures, of all tiles side by side, of
+the window as assembled (buttons over the background) and contact sheets of
+the measure and tool pictures as the ranking windows lay them out, at 1:1
+and enlarged three times, into DIR.
 Needs only Pillow (Debian's python3-pil). The output is committed, so the build
 never runs this; rerun it only to change the artwork. The drawing is seeded and
 therefore reproducible byte for byte.

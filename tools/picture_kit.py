@@ -4,7 +4,7 @@ A Canvas is drawn at four times its size in picture pixels and scaled down at
 the end, so every edge is antialiased. Shapes are plain data (polygons,
 ellipses, rounded boxes, thick polylines) that can be filled, outlined,
 moved and used as clip masks; one light from the upper left gives every
-solid its darker lower right edge (`shade`).
+solid its darker lower right edge (`Canvas.solid`).
 """
 
 import math

@@ -9,7 +9,7 @@ levels only and written with one character per pixel.
 import math
 
 from picture_kit import (Canvas, arc_points, bezier, box, circle, ellipse, frame, line,
-                         mirrored, moved, path, poly, rotated)
+                         mirrored, path, poly, rotated)
 
 BASE_Y = 88             # where the subjects stand
 INK = 0
@@ -219,19 +219,41 @@ def standards_and_rules():
     return finish(cv)
 
 
-def plan_with_house():
+def plan_sheet(draw_plan):
+    """A sheet with a drawing on it and a pencil lying across its corner."""
     cv = canvas()
     ground_shadow(cv, 14, 86)
     sheet(cv, 14, 12, 72, BASE_Y - 2)
-    # a house drawn on the sheet, with dimension lines
+    draw_plan(cv)
+    pencil(cv, (60, 84), (92, 38))
+    return finish(cv)
+
+
+def house_elevation(cv):
+    """A house drawn on the sheet, with a dimension line."""
     ink(cv, [(26, 70), (26, 48), (43, 34), (60, 48), (60, 70), (26, 70)], 1.8)
     ink(cv, [(38, 70), (38, 58), (48, 58), (48, 70)], 1.4)
     cv.outline(box((30, 51, 36, 56)), INK, 1.2)
     ink(cv, [(26, 77), (60, 77)], 1.0)
     ink(cv, [(26, 74.5), (26, 79.5)], 1.0)
     ink(cv, [(60, 74.5), (60, 79.5)], 1.0)
-    pencil(cv, (60, 84), (92, 38))
-    return finish(cv)
+
+
+def floor_layout(cv):
+    """A floor plan: thick outer walls, rooms, door swings and a window."""
+    cv.outline(box((24, 26, 62, 72)), INK, 2.6)
+    ink(cv, [(24, 48), (36, 48)], 2.0)
+    ink(cv, [(44, 48), (62, 48)], 2.0)
+    ink(cv, [(44, 26), (44, 40)], 2.0)
+    ink(cv, [(44, 56), (44, 72)], 2.0)
+    ink(cv, arc_points((36, 48), 8, 270, 360, 8), 1.0)
+    ink(cv, arc_points((44, 48), 8, 90, 180, 8), 1.0)
+    cv.fill(box((29, 70.6, 37, 73.4)), PAPER)
+    ink(cv, [(29, 72), (37, 72)], 0.8)
+
+
+def plan_with_house():
+    return plan_sheet(house_elevation)
 
 
 def map_with_route():
@@ -289,21 +311,7 @@ def landscape():
 
 
 def plan_with_floor_layout():
-    cv = canvas()
-    ground_shadow(cv, 14, 86)
-    sheet(cv, 14, 12, 72, BASE_Y - 2)
-    # a floor plan: thick outer walls, rooms and door swings
-    cv.outline(box((24, 26, 62, 72)), INK, 2.6)
-    ink(cv, [(24, 48), (36, 48)], 2.0)
-    ink(cv, [(44, 48), (62, 48)], 2.0)
-    ink(cv, [(44, 26), (44, 40)], 2.0)
-    ink(cv, [(44, 56), (44, 72)], 2.0)
-    ink(cv, arc_points((36, 48), 8, 270, 360, 8), 1.0)
-    ink(cv, arc_points((44, 48), 8, 90, 180, 8), 1.0)
-    cv.fill(box((29, 70.6, 37, 73.4)), PAPER)
-    ink(cv, [(29, 72), (37, 72)], 0.8)
-    pencil(cv, (60, 84), (92, 38))
-    return finish(cv)
+    return plan_sheet(floor_layout)
 
 
 def rising_chart():
