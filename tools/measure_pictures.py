@@ -404,9 +404,9 @@ def rain_garden():
     cv.fill(box((40, 82, 92, 88)), GRAVEL, soil)
     turf(cv, prof, 3.0)
     cv.fill(poly([(54, 73.2), (78, 73.2), (76, 75), (56, 75)]), WATER)
-    house(cv, 2, 28, 40)
-    downpipe(cv, 28, 40, [(29.7, 63), (33, 65)])
-    paving(cv, 28, 41)
+    house(cv, 6, 30, 40)
+    downpipe(cv, 30, 40, [(31.7, 63), (34, 65)])
+    paving(cv, 30, 41)
     curved_arrow(cv, [(33, 63), (40, 64), (47, 70)], width=1.8, head=3.0)
     # grasses and flowering perennials
     for x, h, c in ((52, 20, PURPLE), (59, 26, YELLOW), (66, 18, PINK), (73, 25, PURPLE),

@@ -500,7 +500,7 @@ def green_finance():
 def fees():
     cv = canvas()
     ground_shadow(cv, 30, 94)
-    for y, x0 in ((34, 6), (44, 2), (54, 10), (64, 4)):
+    for y, x0 in ((34, 10), (44, 6), (54, 13), (64, 8)):
         ink(cv, [(x0, y), (x0 + 22, y)], 2.2)
     banknote(cv, (62, 50), 50, 28, -8)
     return finish(cv)
