@@ -9,12 +9,12 @@
 #include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/statusbr.h>
 
 #include "common/CatalogueDocument.h"
 #include "common/CompactControls.h"
 #include "common/FolderDialog.h"
 #include "common/MessageBoxes.h"
+#include "common/StatusBar.h"
 #include "common/Text.h"
 #include "dimensioning/Dimenz.h"
 #include "selection/RankedPictureGrid.h"
@@ -128,17 +128,17 @@ using slq::utf8;
 
 // Criterion N is shown by the members numbered N.
 wxStaticText* Vyber::*const kLabelMembers[] = {
-    &Vyber::StaticText1, &Vyber::StaticText2,  &Vyber::StaticText3,
-    &Vyber::StaticText4, &Vyber::StaticText5,  &Vyber::StaticText6,
-    &Vyber::StaticText7, &Vyber::StaticText8,  &Vyber::StaticText9,
+    &Vyber::StaticText1,  &Vyber::StaticText2, &Vyber::StaticText3,
+    &Vyber::StaticText4,  &Vyber::StaticText5, &Vyber::StaticText6,
+    &Vyber::StaticText7,  &Vyber::StaticText8, &Vyber::StaticText9,
     &Vyber::StaticText10, &Vyber::StaticText11};
 wxChoice* Vyber::*const kChoiceMembers[] = {
-    &Vyber::Choice1, &Vyber::Choice2, &Vyber::Choice3,  &Vyber::Choice4,
-    &Vyber::Choice5, &Vyber::Choice6, &Vyber::Choice7,  &Vyber::Choice8,
+    &Vyber::Choice1, &Vyber::Choice2,  &Vyber::Choice3, &Vyber::Choice4,
+    &Vyber::Choice5, &Vyber::Choice6,  &Vyber::Choice7, &Vyber::Choice8,
     &Vyber::Choice9, &Vyber::Choice10, &Vyber::Choice11};
 wxButton* Vyber::*const kInfoButtonMembers[] = {
-    &Vyber::Button1, &Vyber::Button2, &Vyber::Button3,  &Vyber::Button4,
-    &Vyber::Button5, &Vyber::Button6, &Vyber::Button7,  &Vyber::Button8,
+    &Vyber::Button1, &Vyber::Button2,  &Vyber::Button3, &Vyber::Button4,
+    &Vyber::Button5, &Vyber::Button6,  &Vyber::Button7, &Vyber::Button8,
     &Vyber::Button9, &Vyber::Button10, &Vyber::Button11};
 
 // Rank position k is shown by the members numbered k.
@@ -201,85 +201,85 @@ wxString numberedName(const char* kind, int number) {
   return wxString::Format("%s%d", kind, number);
 }
 
-struct HelpText {
-  const char* text;
-  const char* caption;
-};
-
+// Every box but the module help carries this caption.
 constexpr char kItemHelpCaption[] = u8"Nápověda k položce";
 
 // Boxes 1 to 11 explain criteria 1 to 11.
-constexpr HelpText kCriterionHelp[slq::kSelectionCriterionCount] = {
-    {u8"Zvolte, co zájmovou lokalitu nejvíce trápí, popřípadě vyberte vhodnou "
-     u8"kombinaci. Pokud vyberete přehřívání, preferovaným opatřením bude "
-     u8"zapojení více zeleně a vodní plochy do prostoru. Pro akumulaci "
-     u8"dešťové vody se nabízí akumulační nádrže na jímání vody. Pokud chcete "
-     u8"zabránit rychlému odtoku, aplikace nabídne širokou paletu retenčních "
-     u8"opatření.",
-     kItemHelpCaption},
-    {u8"Zvolte, pro jaký typ funkční plochy hledáte vhodná opatření. Každý typ "
-     u8"má své specifikace, některá opatření mohou být u každého typu různě "
-     u8"efektivní. \n\nV obecné terminologii je občanská vybavenost (plochy "
-     u8"občanského vybavení) poměrně širokou kategorií. V rámci SLQ je "
-     u8"uvažována pouze „Občanská vybavenost – komerční“.",
-     kItemHelpCaption},
-    {u8"Zvolte, jaký je převládající charakter území, na které mají být "
-     u8"opatření HDV aplikována.",
-     kItemHelpCaption},
-    {u8"Zvolte, jaký je přibližně poměr mezi nepropustnými a vsakovacími "
-     u8"plochami v řešené lokalitě (Avsak/Ared - TVN 75 9011). Vsakovací "
-     u8"plochy jsou takové, kde může docházet k vsakování dešťové vody "
-     u8"(tráva, záhon, keře, ...), ostatní plochy jsou nepropustné (chodník, "
-     u8"asfaltová cesta, střecha, ...). Pokud se jedná o stávající plochu, do "
-     u8"které budou přidána opatření HDV, můžete využít fotosnímků např. na "
-     u8"mapy.cz. Pokud se jedná o nově vznikající lokalitu, je nutné "
-     u8"nahlédnout do plánovací dokumentace.",
-     kItemHelpCaption},
-    {u8"Zvolte propustnost půd v zájmovém území. Čím vyšší je propustnost "
-     u8"půd, tím je lokalita vhodnější pro zasakování srážkové vody a naopak. "
-     u8"Vysokou propustnost mají zejména štěrkové nebo písčité půdy. Střední "
-     u8"propustnost mají hnědé nebo černé hlíny. Nízkou propustnost mají půdy "
-     u8"s vysokým obsahem jílu. Více o propustnosti půd je možné najít zde: "
-     u8"https://portal.vumop.cz. ",
-     kItemHelpCaption},
-    {u8"Zvolte kategorii sklonu terénu. U lokalit se sklonem větším než 5 % je "
-     u8"povrchové vsakování (zejména plošné) často nevhodné či nemožné. Sklon "
-     u8"5 % odpovídá převýšení 1:20 (1 m převýšení na délce 20 m). Pro "
-     u8"zjištění hodnoty sklonu v zájmovém území lze využít webové aplikace "
-     u8"Analýza výškopisu ČÚZK (https://ags.cuzk.cz/av/).",
-     kItemHelpCaption},
-    {u8"Zvolte, jaká je přibližně vzdálenost mezi hladinou podzemní vody a "
-     u8"povrchem terénu. Tuto vzdálenost můžete změřit například v nejbližší "
-     u8"studni. Případně může být uvedena ve výsledcích hydrogeologického "
-     u8"průzkumu.",
-     kItemHelpCaption},
-    {u8"Za ekologickou zátěž považujeme závažnou kontaminaci horninového "
-     u8"prostředí, podzemních nebo povrchových vod, ke které v minulosti došlo "
-     u8"nevhodným nakládáním s rizikovými látkami, jako např. ropnými "
-     u8"látkami, pesticidy, PCB, chlorovanými a aromatickými uhlovodíky, "
-     u8"těžkými kovy apod. V těchto místech je vsakování dešťových vod "
-     u8"zakázáno normou TNV 75 9011. Více o ekologické zátěži je možné "
-     u8"dohledat zde: https://www.mzp.cz/cz/stare_ekologicke_zateze.",
-     kItemHelpCaption},
-    {u8"Nachází se v zájmové lokalitě nebo v její blízkosti vodní tok nebo "
-     u8"dešťová kanalizace, do které je možné v případě potřeby přebytečnou "
-     u8"srážkovou vodu odvádět?",
-     kItemHelpCaption},
-    {u8"Jaká jsou očekávání správce lokality týkající se budoucí náročnosti "
-     u8"údržby nově navrhovaných opatření HDV?",
-     kItemHelpCaption},
-    {u8"Hraje roli při rozhodování o volbě opatření HDV cena jeho realizace? "
-     u8"Technická opatření, jako jsou akumulačné nádrže, zasakovací galerie "
-     u8"nebo tvorba vodních ploch, jsou cenově náročnější na realizaci.",
-     kItemHelpCaption},
+constexpr const char* kCriterionHelp[slq::kSelectionCriterionCount] = {
+    // "Preferované téma"
+    u8"Zvolte, co zájmovou lokalitu nejvíce trápí, popřípadě vyberte vhodnou "
+    u8"kombinaci. Pokud vyberete přehřívání, preferovaným opatřením bude "
+    u8"zapojení více zeleně a vodní plochy do prostoru. Pro akumulaci "
+    u8"dešťové vody se nabízí akumulační nádrže na jímání vody. Pokud chcete "
+    u8"zabránit rychlému odtoku, aplikace nabídne širokou paletu retenčních "
+    u8"opatření.",
+    // "Funkční typ rozvojové plochy"
+    u8"Zvolte, pro jaký typ funkční plochy hledáte vhodná opatření. Každý "
+    u8"typ "
+    u8"má své specifikace, některá opatření mohou být u každého typu různě "
+    u8"efektivní. \n\nV obecné terminologii je občanská vybavenost (plochy "
+    u8"občanského vybavení) poměrně širokou kategorií. V rámci SLQ je "
+    u8"uvažována pouze „Občanská vybavenost – komerční“.",
+    // "Prostor pro realizaci HDV"
+    u8"Zvolte, jaký je převládající charakter území, na které mají být "
+    u8"opatření HDV aplikována.",
+    // "Poměr nepropustných a vsakovacích ploch"
+    u8"Zvolte, jaký je přibližně poměr mezi nepropustnými a vsakovacími "
+    u8"plochami v řešené lokalitě (Avsak/Ared - TVN 75 9011). Vsakovací "
+    u8"plochy jsou takové, kde může docházet k vsakování dešťové vody "
+    u8"(tráva, záhon, keře, ...), ostatní plochy jsou nepropustné (chodník, "
+    u8"asfaltová cesta, střecha, ...). Pokud se jedná o stávající plochu, do "
+    u8"které budou přidána opatření HDV, můžete využít fotosnímků např. na "
+    u8"mapy.cz. Pokud se jedná o nově vznikající lokalitu, je nutné "
+    u8"nahlédnout do plánovací dokumentace.",
+    // "Propustnost půd"
+    u8"Zvolte propustnost půd v zájmovém území. Čím vyšší je propustnost "
+    u8"půd, tím je lokalita vhodnější pro zasakování srážkové vody a naopak. "
+    u8"Vysokou propustnost mají zejména štěrkové nebo písčité půdy. Střední "
+    u8"propustnost mají hnědé nebo černé hlíny. Nízkou propustnost mají půdy "
+    u8"s vysokým obsahem jílu. Více o propustnosti půd je možné najít zde: "
+    u8"https://portal.vumop.cz. ",
+    // "Sklon terénu"
+    u8"Zvolte kategorii sklonu terénu. U lokalit se sklonem větším než 5 % "
+    u8"je "
+    u8"povrchové vsakování (zejména plošné) často nevhodné či nemožné. Sklon "
+    u8"5 % odpovídá převýšení 1:20 (1 m převýšení na délce 20 m). Pro "
+    u8"zjištění hodnoty sklonu v zájmovém území lze využít webové aplikace "
+    u8"Analýza výškopisu ČÚZK (https://ags.cuzk.cz/av/).",
+    // "Výška hladiny podzemní vody"
+    u8"Zvolte, jaká je přibližně vzdálenost mezi hladinou podzemní vody a "
+    u8"povrchem terénu. Tuto vzdálenost můžete změřit například v nejbližší "
+    u8"studni. Případně může být uvedena ve výsledcích hydrogeologického "
+    u8"průzkumu.",
+    // "Ekologická zátěz"
+    u8"Za ekologickou zátěž považujeme závažnou kontaminaci horninového "
+    u8"prostředí, podzemních nebo povrchových vod, ke které v minulosti "
+    u8"došlo "
+    u8"nevhodným nakládáním s rizikovými látkami, jako např. ropnými "
+    u8"látkami, pesticidy, PCB, chlorovanými a aromatickými uhlovodíky, "
+    u8"těžkými kovy apod. V těchto místech je vsakování dešťových vod "
+    u8"zakázáno normou TNV 75 9011. Více o ekologické zátěži je možné "
+    u8"dohledat zde: https://www.mzp.cz/cz/stare_ekologicke_zateze.",
+    // "Přítomnost recipientu"
+    u8"Nachází se v zájmové lokalitě nebo v její blízkosti vodní tok nebo "
+    u8"dešťová kanalizace, do které je možné v případě potřeby přebytečnou "
+    u8"srážkovou vodu odvádět?",
+    // "Potřeba údržby"
+    u8"Jaká jsou očekávání správce lokality týkající se budoucí náročnosti "
+    u8"údržby nově navrhovaných opatření HDV?",
+    // "Cena opatření Kč/m2"
+    u8"Hraje roli při rozhodování o volbě opatření HDV cena jeho realizace? "
+    u8"Technická opatření, jako jsou akumulačné nádrže, zasakovací galerie "
+    u8"nebo tvorba vodních ploch, jsou cenově náročnější na realizaci.",
 };
 
-constexpr HelpText kMatrixHelp{
+constexpr char kMatrixHelp[] =
     u8"Preferenční matice v sobě nese specifické nastavení parametrů, které "
     u8"přímo ovlivňují výpočet vhodnosti jednotlivých prvků HDV.\n\nVýpočet "
     u8"vhodnosti je realizován na základě multikriteriální analýzy, která "
     u8"vyžaduje definování preferenční matice. Položky v preferenční matici "
-    u8"jsou škálovány od 1 (nejméně vhodné) do 5 (nejvíce vhodné). Nastavením "
+    u8"jsou škálovány od 1 (nejméně vhodné) do 5 (nejvíce vhodné). "
+    u8"Nastavením "
     u8"hodnoty 0 se daná položka z hodnocení vylučuje. Pokud se uživatel "
     u8"rozhodne měnit preferenční matici, musí počítat s tím, že jeho "
     u8"nastavení není automaticky uloženo a po zavření programu se hodnoty "
@@ -287,27 +287,28 @@ constexpr HelpText kMatrixHelp{
     u8"uložit a v případě potřeby později nahrát.\n\nPřednastavené hodnoty "
     u8"jsou výsledkem široké diskuze řešitelského týmu, který se skládal z "
     u8"mnoha odborníků, proto se nedoporučuje uživatelům z řad laické "
-    u8"veřejnosti tyto hodnoty měnit.",
-    kItemHelpCaption};
+    u8"veřejnosti tyto hodnoty měnit.";
 
-constexpr HelpText kModuleHelp{
+constexpr char kModuleHelp[] =
     u8"Tento modul pomáhá uživateli s výběrem vhodného opatření HDV pro jeho "
     u8"potřebu. Uživatel vybírá odpovědi na specifické otázky. Na základě "
-    u8"těchto odpovědí je mu doporučováno nejvhodnejší opatření. Po přidání / "
+    u8"těchto odpovědí je mu doporučováno nejvhodnejší opatření. Po přidání "
+    u8"/ "
     u8"změně odpovědi dojde k vyhodnocení. Ikony, které představují "
     u8"jednotlivá opatření HDV jsou pak řazeny sestupně. Pod ikonami je také "
-    u8"uvedeno jejich skóre (0 % - 100 %, kde 100 % označuje maximální možnou "
+    u8"uvedeno jejich skóre (0 % - 100 %, kde 100 % označuje maximální "
+    u8"možnou "
     u8"vhodnost). Pokud uživatel na ikonu najede kurzorem myši, zobrazí se "
     u8"název daného opatření. Na ikony je také možné kliknout a tím přejít k "
     u8"detailnímu popisu daného opatření HDV.\n\nPo stisknutí tlačítka "
     u8"\"Přejít k dimenzování\" se otevře modul \"Dimenzování opatření\". "
     u8"Dojde také k přenosu některých informací (pořadí opatření dle "
     u8"dosaženého skóre, sklon terénu, funkční typ rozvojové plochy) mezi "
-    u8"těmito dvěma moduly.",
-    u8"Nápověda k modulu \"Výběr opatření\""};
+    u8"těmito dvěma moduly.";
+constexpr char kModuleHelpCaption[] = u8"Nápověda k modulu \"Výběr opatření\"";
 
-void showHelp(const HelpText& help) {
-  slq::showHelpBox(help.text, help.caption);
+void showCriterionHelp(int criterion) {
+  slq::showHelpBox(kCriterionHelp[criterion - 1], kItemHelpCaption);
 }
 
 constexpr char kDocumentNotFound[] = u8"Zvolené opatření HDV nebylo nalezeno.";
@@ -352,21 +353,63 @@ void Vyber::createCriteria() {
   };
   // Created in this order, so that each lies behind what follows.
   const Frame frames[] = {
-      {&Vyber::StaticBox7, ID_STATICBOX7, "ID_STATICBOX7", u8"Náklady",
-       {10, 335}, {320, 70}, true, ""},
-      {&Vyber::StaticBox6, ID_STATICBOX6, "ID_STATICBOX6", u8"Lokální omezení",
-       {10, 265}, {320, 70}, true, ""},
-      {&Vyber::StaticBox5, ID_STATICBOX5, "ID_STATICBOX5",
-       u8"Přírodní podmínky", {10, 170}, {320, 95}, false, ""},
-      {&Vyber::StaticBox4, ID_STATICBOX4, "ID_STATICBOX4",
-       u8"Využití prostoru", {10, 100}, {320, 70}, false, ""},
-      {&Vyber::StaticBox3, ID_STATICBOX3, "ID_STATICBOX3",
-       u8"Tématické zaměření", {10, 30}, {320, 70}, false, ""},
+      {&Vyber::StaticBox7,
+       ID_STATICBOX7,
+       "ID_STATICBOX7",
+       u8"Náklady",
+       {10, 335},
+       {320, 70},
+       true,
+       ""},
+      {&Vyber::StaticBox6,
+       ID_STATICBOX6,
+       "ID_STATICBOX6",
+       u8"Lokální omezení",
+       {10, 265},
+       {320, 70},
+       true,
+       ""},
+      {&Vyber::StaticBox5,
+       ID_STATICBOX5,
+       "ID_STATICBOX5",
+       u8"Přírodní podmínky",
+       {10, 170},
+       {320, 95},
+       false,
+       ""},
+      {&Vyber::StaticBox4,
+       ID_STATICBOX4,
+       "ID_STATICBOX4",
+       u8"Využití prostoru",
+       {10, 100},
+       {320, 70},
+       false,
+       ""},
+      {&Vyber::StaticBox3,
+       ID_STATICBOX3,
+       "ID_STATICBOX3",
+       u8"Tématické zaměření",
+       {10, 30},
+       {320, 70},
+       false,
+       ""},
       // The columns of info buttons and of choices.
-      {&Vyber::StaticBox1, ID_STATICBOX1, "ID_STATICBOX1", "", {329, 30},
-       {40, 375}, true, "Arial"},
-      {&Vyber::StaticBox2, ID_STATICBOX2, "ID_STATICBOX2", "", {368, 30},
-       {170, 375}, false, ""},
+      {&Vyber::StaticBox1,
+       ID_STATICBOX1,
+       "ID_STATICBOX1",
+       "",
+       {329, 30},
+       {40, 375},
+       true,
+       "Arial"},
+      {&Vyber::StaticBox2,
+       ID_STATICBOX2,
+       "ID_STATICBOX2",
+       "",
+       {368, 30},
+       {170, 375},
+       false,
+       ""},
   };
   for (const Frame& f : frames) {
     auto* box = new wxStaticBox(this, f.id, translated(f.caption), f.position,
@@ -376,23 +419,23 @@ void Vyber::createCriteria() {
     this->*f.member = box;
   }
 
-  const long labelIds[] = {
-      ID_STATICTEXT1, ID_STATICTEXT2, ID_STATICTEXT3, ID_STATICTEXT4,
-      ID_STATICTEXT5, ID_STATICTEXT6, ID_STATICTEXT7, ID_STATICTEXT8,
-      ID_STATICTEXT9, ID_STATICTEXT10, ID_STATICTEXT11};
-  const long choiceIds[] = {ID_CHOICE1, ID_CHOICE2, ID_CHOICE3, ID_CHOICE4,
-                            ID_CHOICE5, ID_CHOICE6, ID_CHOICE7, ID_CHOICE8,
+  const long labelIds[] = {ID_STATICTEXT1,  ID_STATICTEXT2, ID_STATICTEXT3,
+                           ID_STATICTEXT4,  ID_STATICTEXT5, ID_STATICTEXT6,
+                           ID_STATICTEXT7,  ID_STATICTEXT8, ID_STATICTEXT9,
+                           ID_STATICTEXT10, ID_STATICTEXT11};
+  const long choiceIds[] = {ID_CHOICE1, ID_CHOICE2,  ID_CHOICE3, ID_CHOICE4,
+                            ID_CHOICE5, ID_CHOICE6,  ID_CHOICE7, ID_CHOICE8,
                             ID_CHOICE9, ID_CHOICE10, ID_CHOICE11};
-  const long infoIds[] = {ID_BUTTON1, ID_BUTTON2, ID_BUTTON3, ID_BUTTON4,
-                          ID_BUTTON5, ID_BUTTON6, ID_BUTTON7, ID_BUTTON8,
+  const long infoIds[] = {ID_BUTTON1, ID_BUTTON2,  ID_BUTTON3, ID_BUTTON4,
+                          ID_BUTTON5, ID_BUTTON6,  ID_BUTTON7, ID_BUTTON8,
                           ID_BUTTON9, ID_BUTTON10, ID_BUTTON11};
   const auto& criteria = slq::selectionCriteria();
 
   const auto createChoice = [&](int n) {
     auto* choice = new wxChoice(
-        this, choiceIds[n - 1], wxPoint(kChoiceX, kCriterionRows[n - 1].controlY),
-        wxSize(160, 25), 0, nullptr, 0, wxDefaultValidator,
-        numberedName("ID_CHOICE", n));
+        this, choiceIds[n - 1],
+        wxPoint(kChoiceX, kCriterionRows[n - 1].controlY), wxSize(160, 25), 0,
+        nullptr, 0, wxDefaultValidator, numberedName("ID_CHOICE", n));
     for (const char* option : criteria[n - 1].options)
       choice->Append(translated(option));
     choice->SetBackgroundColour(windowColour());
@@ -421,11 +464,10 @@ void Vyber::createCriteria() {
 
 void Vyber::createPictureGrid() {
   const long labelIds[] = {
-      ID_TEXTPROC1,  ID_TEXTPROC2,  ID_TEXTPROC3,  ID_TEXTPROC4,
-      ID_TEXTPROC5,  ID_TEXTPROC6,  ID_TEXTPROC7,  ID_TEXTPROC8,
-      ID_TEXTPROC9,  ID_TEXTPROC10, ID_TEXTPROC11, ID_TEXTPROC12,
-      ID_TEXTPROC13, ID_TEXTPROC14, ID_TEXTPROC15, ID_TEXTPROC16,
-      ID_TEXTPROC17};
+      ID_TEXTPROC1,  ID_TEXTPROC2,  ID_TEXTPROC3,  ID_TEXTPROC4,  ID_TEXTPROC5,
+      ID_TEXTPROC6,  ID_TEXTPROC7,  ID_TEXTPROC8,  ID_TEXTPROC9,  ID_TEXTPROC10,
+      ID_TEXTPROC11, ID_TEXTPROC12, ID_TEXTPROC13, ID_TEXTPROC14, ID_TEXTPROC15,
+      ID_TEXTPROC16, ID_TEXTPROC17};
   const long buttonIds[] = {
       ID_BITMAPBUTTON1,  ID_BITMAPBUTTON2,  ID_BITMAPBUTTON3,
       ID_BITMAPBUTTON4,  ID_BITMAPBUTTON5,  ID_BITMAPBUTTON6,
@@ -436,10 +478,10 @@ void Vyber::createPictureGrid() {
 
   std::vector<wxStaticText*> labels;
   for (int k = 0; k < slq::kMeasureCount; ++k) {
-    auto* label = new wxStaticText(
-        this, labelIds[k], wxEmptyString,
-        cellPosition(k) + wxPoint(0, kPictureSide), wxDefaultSize, 0,
-        numberedName("ID_TEXTPROC", k + 1));
+    auto* label =
+        new wxStaticText(this, labelIds[k], wxEmptyString,
+                         cellPosition(k) + wxPoint(0, kPictureSide),
+                         wxDefaultSize, 0, numberedName("ID_TEXTPROC", k + 1));
     label->SetFont(boldSwissFont(12));
     this->*kScoreLabelMembers[k] = label;
     labels.push_back(label);
@@ -460,26 +502,20 @@ void Vyber::createPictureGrid() {
   for (int k = 0; k < slq::kMeasureCount; ++k)
     m_grid->setLabel(k, translated("%"));
 
-  Button12 = new wxButton(this, ID_BUTTON12,
-                          translated("Přejít k \ndimenzování"),
-                          cellPosition(slq::kMeasureCount),
-                          wxSize(kPictureSide, kPictureSide), 0,
-                          wxDefaultValidator, "ID_BUTTON12");
+  Button12 = new wxButton(
+      this, ID_BUTTON12, translated("Přejít k \ndimenzování"),
+      cellPosition(slq::kMeasureCount), wxSize(kPictureSide, kPictureSide), 0,
+      wxDefaultValidator, "ID_BUTTON12");
 }
 
 void Vyber::createBars() {
-  StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
-  const int widths[] = {-10};
-  const int styles[] = {wxSB_NORMAL};
-  StatusBar1->SetFieldsCount(1, widths);
-  StatusBar1->SetStatusStyles(1, styles);
-  SetStatusBar(StatusBar1);
+  StatusBar1 = slq::attachStatusBar(this, ID_STATUSBAR1, -10);
 
   MenuBar1 = new wxMenuBar();
   Menu1 = new wxMenu();
-  MenuItem3 = new wxMenuItem(Menu1, Info_Param,
-                             translated("O preferenční matici"), wxEmptyString,
-                             wxITEM_NORMAL);
+  MenuItem3 =
+      new wxMenuItem(Menu1, Info_Param, translated("O preferenční matici"),
+                     wxEmptyString, wxITEM_NORMAL);
   Menu1->Append(MenuItem3);
   MenuItem1 = new wxMenuItem(Menu1, Zmen_Param, translated("Změna parametrů"),
                              wxEmptyString, wxITEM_NORMAL);
@@ -500,12 +536,13 @@ void Vyber::bindHandlers() {
 
   using Handler = void (Vyber::*)(wxCommandEvent&);
   const Handler infoHandlers[] = {
-      &Vyber::OnButton1Click, &Vyber::OnButton2Click,  &Vyber::OnButton3Click,
-      &Vyber::OnButton4Click, &Vyber::OnButton5Click,  &Vyber::OnButton6Click,
-      &Vyber::OnButton7Click, &Vyber::OnButton8Click,  &Vyber::OnButton9Click,
+      &Vyber::OnButton1Click,  &Vyber::OnButton2Click, &Vyber::OnButton3Click,
+      &Vyber::OnButton4Click,  &Vyber::OnButton5Click, &Vyber::OnButton6Click,
+      &Vyber::OnButton7Click,  &Vyber::OnButton8Click, &Vyber::OnButton9Click,
       &Vyber::OnButton10Click, &Vyber::OnButton11Click};
   for (int n = 0; n < slq::kSelectionCriterionCount; ++n)
-    Bind(wxEVT_BUTTON, infoHandlers[n], this, (this->*kInfoButtonMembers[n])->GetId());
+    Bind(wxEVT_BUTTON, infoHandlers[n], this,
+         (this->*kInfoButtonMembers[n])->GetId());
 
   const Handler pictureHandlers[] = {
       &Vyber::OnBitmapButton1Click,  &Vyber::OnBitmapButton2Click,
@@ -607,10 +644,10 @@ void Vyber::OnBitmapButton17Click(wxCommandEvent&) { zobraz_opatreni(16); }
 
 void Vyber::OnButton12Click(wxCommandEvent&) {
   auto* window = new Dimenz(nullptr, 1);
-  wxChoice* const categories[] = {
-      window->Kategorie_1, window->Kategorie_2, window->Kategorie_3,
-      window->Kategorie_4, window->Kategorie_5, window->Kategorie_6,
-      window->Kategorie_7};
+  wxChoice* const categories[] = {window->Kategorie_1, window->Kategorie_2,
+                                  window->Kategorie_3, window->Kategorie_4,
+                                  window->Kategorie_5, window->Kategorie_6,
+                                  window->Kategorie_7};
   wxChoice* const slopes[] = {window->Sklon_1, window->Sklon_2, window->Sklon_3,
                               window->Sklon_4, window->Sklon_5, window->Sklon_6,
                               window->Sklon_7};
@@ -638,16 +675,20 @@ void Vyber::Zmena_parametru(wxCommandEvent&) {}
 // ---------------------------------------------------------------------------
 // Help
 
-void Vyber::OnButton1Click(wxCommandEvent&) { showHelp(kCriterionHelp[0]); }
-void Vyber::OnButton2Click(wxCommandEvent&) { showHelp(kCriterionHelp[1]); }
-void Vyber::OnButton3Click(wxCommandEvent&) { showHelp(kCriterionHelp[2]); }
-void Vyber::OnButton4Click(wxCommandEvent&) { showHelp(kCriterionHelp[3]); }
-void Vyber::OnButton5Click(wxCommandEvent&) { showHelp(kCriterionHelp[4]); }
-void Vyber::OnButton6Click(wxCommandEvent&) { showHelp(kCriterionHelp[5]); }
-void Vyber::OnButton7Click(wxCommandEvent&) { showHelp(kCriterionHelp[6]); }
-void Vyber::OnButton8Click(wxCommandEvent&) { showHelp(kCriterionHelp[7]); }
-void Vyber::OnButton9Click(wxCommandEvent&) { showHelp(kCriterionHelp[8]); }
-void Vyber::OnButton10Click(wxCommandEvent&) { showHelp(kCriterionHelp[9]); }
-void Vyber::OnButton11Click(wxCommandEvent&) { showHelp(kCriterionHelp[10]); }
-void Vyber::OnMenuItem3Selected(wxCommandEvent&) { showHelp(kMatrixHelp); }
-void Vyber::MenuOProgramu(wxCommandEvent&) { showHelp(kModuleHelp); }
+void Vyber::OnButton1Click(wxCommandEvent&) { showCriterionHelp(1); }
+void Vyber::OnButton2Click(wxCommandEvent&) { showCriterionHelp(2); }
+void Vyber::OnButton3Click(wxCommandEvent&) { showCriterionHelp(3); }
+void Vyber::OnButton4Click(wxCommandEvent&) { showCriterionHelp(4); }
+void Vyber::OnButton5Click(wxCommandEvent&) { showCriterionHelp(5); }
+void Vyber::OnButton6Click(wxCommandEvent&) { showCriterionHelp(6); }
+void Vyber::OnButton7Click(wxCommandEvent&) { showCriterionHelp(7); }
+void Vyber::OnButton8Click(wxCommandEvent&) { showCriterionHelp(8); }
+void Vyber::OnButton9Click(wxCommandEvent&) { showCriterionHelp(9); }
+void Vyber::OnButton10Click(wxCommandEvent&) { showCriterionHelp(10); }
+void Vyber::OnButton11Click(wxCommandEvent&) { showCriterionHelp(11); }
+void Vyber::OnMenuItem3Selected(wxCommandEvent&) {
+  slq::showHelpBox(kMatrixHelp, kItemHelpCaption);
+}
+void Vyber::MenuOProgramu(wxCommandEvent&) {
+  slq::showHelpBox(kModuleHelp, kModuleHelpCaption);
+}

@@ -47,17 +47,17 @@ class Vyber : public wxFrame {
   wxStaticText *StaticText1, *StaticText2, *StaticText3, *StaticText4,
       *StaticText5, *StaticText6, *StaticText7, *StaticText8, *StaticText9,
       *StaticText10, *StaticText11;
-  wxChoice *Choice1, *Choice2, *Choice3, *Choice4, *Choice5, *Choice6,
-      *Choice7, *Choice8, *Choice9, *Choice10, *Choice11;
-  wxButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6,
-      *Button7, *Button8, *Button9, *Button10, *Button11, *Button12;
+  wxChoice *Choice1, *Choice2, *Choice3, *Choice4, *Choice5, *Choice6, *Choice7,
+      *Choice8, *Choice9, *Choice10, *Choice11;
+  wxButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7,
+      *Button8, *Button9, *Button10, *Button11, *Button12;
   wxStaticBox *StaticBox1, *StaticBox2, *StaticBox3, *StaticBox4, *StaticBox5,
       *StaticBox6, *StaticBox7;
-  wxBitmapButton *BitmapButton1, *BitmapButton2, *BitmapButton3,
-      *BitmapButton4, *BitmapButton5, *BitmapButton6, *BitmapButton7,
-      *BitmapButton8, *BitmapButton9, *BitmapButton10, *BitmapButton11,
-      *BitmapButton12, *BitmapButton13, *BitmapButton14, *BitmapButton15,
-      *BitmapButton16, *BitmapButton17;
+  wxBitmapButton *BitmapButton1, *BitmapButton2, *BitmapButton3, *BitmapButton4,
+      *BitmapButton5, *BitmapButton6, *BitmapButton7, *BitmapButton8,
+      *BitmapButton9, *BitmapButton10, *BitmapButton11, *BitmapButton12,
+      *BitmapButton13, *BitmapButton14, *BitmapButton15, *BitmapButton16,
+      *BitmapButton17;
   wxStaticText *text_procenta1, *text_procenta2, *text_procenta3,
       *text_procenta4, *text_procenta5, *text_procenta6, *text_procenta7,
       *text_procenta8, *text_procenta9, *text_procenta10, *text_procenta11,
