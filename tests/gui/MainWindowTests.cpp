@@ -30,6 +30,7 @@ using slq::test::ExpectMessage;
 using slq::test::renderContainerOf;
 using slq::test::ScratchFolder;
 using slq::test::topLevelWindows;
+using slq::test::windowsOf;
 using slq::utf8;
 
 const char* const kCatalogueName = "00_Katalog_opatření.pdf";
@@ -69,14 +70,6 @@ class MainWindowTest : public slq::test::WindowTest {
                         menu->FindItemByPosition(position - 1)->GetId());
     pick.SetEventObject(frame);
     frame->ProcessWindowEvent(pick);
-  }
-
-  template <typename Window>
-  static std::vector<Window*> windowsOf() {
-    std::vector<Window*> found;
-    for (wxTopLevelWindow* window : topLevelWindows())
-      if (auto* w = dynamic_cast<Window*>(window)) found.push_back(w);
-    return found;
   }
 };
 

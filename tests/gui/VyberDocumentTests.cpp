@@ -17,11 +17,11 @@
 namespace {
 
 using namespace slq::test::vyber;
+using slq::utf8;
 using slq::test::ExpectFolderDialog;
 using slq::test::ExpectMessage;
 using slq::test::RecordingLauncher;
 using slq::test::ScratchFolder;
-using slq::utf8;
 
 const char* const kNotFound = "Zvolené opatření HDV nebylo nalezeno.";
 
@@ -41,9 +41,8 @@ class VyberDocuments : public slq::test::WindowTest {
   // A window opened with `folder`, ranked by "Přehřívání" alone: measure 2
   // first, measure 13 fourth, measure 12 last.
   static Vyber* openRanked(const wxString& folder) {
-    auto* w = new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
+    Vyber* w = openWindow();
     w->myDIRPath = folder;
-    w->Show();
     pick(w, 1, 0);
     return w;
   }
@@ -97,8 +96,8 @@ TEST_F(VyberDocuments, AMissingDocumentIsReportedWithoutAskingForTheFolder) {
 }
 
 TEST_F(VyberDocuments, AMissingFolderIsAskedForOnceAndThenKept) {
-  const wxString chosen = scratch.makeFolder(utf8("zvolený katalog"),
-                                             allDocuments());
+  const wxString chosen =
+      scratch.makeFolder(utf8("zvolený katalog"), allDocuments());
   Vyber* w = openRanked(scratch.path() + "/HDV");
 
   wxTEST_DIALOG(click(w->BitmapButton1), ExpectFolderDialog::confirm(chosen));

@@ -21,20 +21,20 @@ using dimenz::choose;
 using dimenz::click;
 
 inline std::vector<wxChoice*> choices(Vyber* w) {
-  return {w->Choice1, w->Choice2, w->Choice3, w->Choice4,
-          w->Choice5, w->Choice6, w->Choice7, w->Choice8,
+  return {w->Choice1, w->Choice2,  w->Choice3, w->Choice4,
+          w->Choice5, w->Choice6,  w->Choice7, w->Choice8,
           w->Choice9, w->Choice10, w->Choice11};
 }
 
 inline std::vector<wxStaticText*> criterionLabels(Vyber* w) {
-  return {w->StaticText1, w->StaticText2, w->StaticText3, w->StaticText4,
-          w->StaticText5, w->StaticText6, w->StaticText7, w->StaticText8,
+  return {w->StaticText1, w->StaticText2,  w->StaticText3, w->StaticText4,
+          w->StaticText5, w->StaticText6,  w->StaticText7, w->StaticText8,
           w->StaticText9, w->StaticText10, w->StaticText11};
 }
 
 inline std::vector<wxButton*> infoButtons(Vyber* w) {
-  return {w->Button1, w->Button2, w->Button3, w->Button4,
-          w->Button5, w->Button6, w->Button7, w->Button8,
+  return {w->Button1, w->Button2,  w->Button3, w->Button4,
+          w->Button5, w->Button6,  w->Button7, w->Button8,
           w->Button9, w->Button10, w->Button11};
 }
 
@@ -54,6 +54,13 @@ inline std::vector<wxStaticText*> scoreLabels(Vyber* w) {
           w->text_procenta10, w->text_procenta11, w->text_procenta12,
           w->text_procenta13, w->text_procenta14, w->text_procenta15,
           w->text_procenta16, w->text_procenta17};
+}
+
+// A window opened the way the main window opens it, and shown.
+inline Vyber* openWindow() {
+  auto* w = new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
+  w->Show();
+  return w;
 }
 
 // Picks option `option` (0 for the first) of criterion `criterion` (1..11).

@@ -23,17 +23,8 @@ using Texts = std::vector<std::string>;
 
 class VyberHandOver : public slq::test::WindowTest {
  protected:
-  static Vyber* open() {
-    auto* w = new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
-    w->Show();
-    return w;
-  }
-
   static std::vector<Dimenz*> dimensioningWindows() {
-    std::vector<Dimenz*> found;
-    for (wxTopLevelWindow* window : slq::test::topLevelWindows())
-      if (auto* d = dynamic_cast<Dimenz*>(window)) found.push_back(d);
-    return found;
+    return slq::test::windowsOf<Dimenz>();
   }
 
   // Clicks the button and returns the one window it opened.
@@ -68,11 +59,20 @@ TEST_F(VyberHandOver, PresetsTheTypeAndSlopeOfTheSite) {
   };
   const Texts unsplit(7, "---");
   const std::vector<Case> cases = {
-      {"apartment blocks, < 5 %", 0, 0, 1,
+      {"apartment blocks, < 5 %",
+       0,
+       0,
+       1,
        {"1800", "2700", "400", "1900", "2900", "0", "300"}},
-      {"recreation and sport, > 5 %", 4, 1, 2,
+      {"recreation and sport, > 5 %",
+       4,
+       1,
+       2,
        {"100", "1100", "1100", "3700", "3100", "700", "200"}},
-      {"family houses without a slope", 1, -1, wxNOT_FOUND,
+      {"family houses without a slope",
+       1,
+       -1,
+       wxNOT_FOUND,
        {"1000", "1800", "100", "5300", "1200", "0", "600"}},
       // No index -1 reaches the split key: the total splits over nothing.
       {"a slope without a type", -1, 1, 2, unsplit},
@@ -80,7 +80,7 @@ TEST_F(VyberHandOver, PresetsTheTypeAndSlopeOfTheSite) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Vyber* w = open();
+    Vyber* w = openWindow();
     if (c.type >= 0) pick(w, 2, c.type);
     if (c.slope >= 0) pick(w, 6, c.slope);
 
@@ -91,8 +91,8 @@ TEST_F(VyberHandOver, PresetsTheTypeAndSlopeOfTheSite) {
     EXPECT_EQ(d->Choice1->GetSelection(), c.type);
     if (c.type >= 0) {
       EXPECT_EQ(selectionsOf(categoryChoices(d)),
-                (std::vector<int>{0, 1, 9, 8, 6, 10, 3, -1, -1, -1, -1, -1,
-                                  -1, -1, -1}));
+                (std::vector<int>{0, 1, 9, 8, 6, 10, 3, -1, -1, -1, -1, -1, -1,
+                                  -1, -1}));
       EXPECT_EQ(d->CheckListBox2->GetCount(), 6u);
     }
     std::vector<int> slopes(15, wxNOT_FOUND);
@@ -118,7 +118,7 @@ TEST_F(VyberHandOver, PresetsTheTypeAndSlopeOfTheSite) {
 }
 
 TEST_F(VyberHandOver, EveryClickOpensAnotherIndependentWindow) {
-  Vyber* w = open();
+  Vyber* w = openWindow();
   pick(w, 2, 0);
   pick(w, 6, 0);
   Dimenz* first = handOver(w);
@@ -160,20 +160,20 @@ struct DimenzState {
       measures.push_back(d->CheckListBox1->IsChecked(i));
   }
   bool operator==(const DimenzState& o) const {
-    return type == o.type && categories == o.categories &&
-           slopes == o.slopes && areas == o.areas && total == o.total &&
-           rainfall == o.rainfall && station == o.station &&
-           measures == o.measures && replaceable == o.replaceable;
+    return type == o.type && categories == o.categories && slopes == o.slopes &&
+           areas == o.areas && total == o.total && rainfall == o.rainfall &&
+           station == o.station && measures == o.measures &&
+           replaceable == o.replaceable;
   }
 };
 
 TEST_F(VyberHandOver, NothingButTypeAndSlopePasses) {
-  Vyber* plain = open();
+  Vyber* plain = openWindow();
   pick(plain, 2, 3);
   pick(plain, 6, 1);
   Dimenz* expected = handOver(plain);
 
-  Vyber* busy = open();
+  Vyber* busy = openWindow();
   busy->myDIRPath = "/tmp/katalog";
   busy->ParamMat(3, 9) = 0;
   for (int n = 1; n <= 11; ++n) pick(busy, n, 1);

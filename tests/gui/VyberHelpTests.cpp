@@ -154,8 +154,7 @@ void expectEveryBox(Vyber* w) {
 }
 
 TEST_F(VyberHelp, EveryBoxShowsItsTextAndCaptionBeforeAnyChoice) {
-  auto* w = new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
-  w->Show();
+  Vyber* w = openWindow();
   expectEveryBox(w);
   for (wxBitmapButton* button : pictureButtons(w))
     EXPECT_FALSE(button->IsEnabled());
@@ -163,8 +162,7 @@ TEST_F(VyberHelp, EveryBoxShowsItsTextAndCaptionBeforeAnyChoice) {
 }
 
 TEST_F(VyberHelp, BoxesChangeNothingAfterARankingOrAMatrixEdit) {
-  auto* w = new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
-  w->Show();
+  Vyber* w = openWindow();
   pick(w, 1, 0);
   pick(w, 8, 0);
   w->ParamMat(0, 0) = 4;

@@ -19,14 +19,7 @@ namespace {
 using namespace slq::test::vyber;
 using slq::test::MeasureRankingCase;
 
-class VyberRanking : public slq::test::WindowTest {
- protected:
-  static Vyber* open() {
-    auto* w = new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
-    w->Show();
-    return w;
-  }
-};
+class VyberRanking : public slq::test::WindowTest {};
 
 std::vector<std::string> namesOf(const std::vector<int>& measures) {
   std::vector<std::string> names;
@@ -50,8 +43,7 @@ void expectGridShowsItsRanking(Vyber* w) {
     EXPECT_TRUE(showsPicture(buttons[k], w->arrayOfXpm[measure - 1]));
     EXPECT_EQ(w->nazvy_opatreni_[k], w->nazvy_opatreni[measure - 1]);
     EXPECT_EQ(buttons[k]->GetToolTipText(), w->nazvy_opatreni_[k]);
-    const wxString label =
-        slq::utf8(slq::formatFixed(w->SumVec(k), 0) + " %");
+    const wxString label = slq::utf8(slq::formatFixed(w->SumVec(k), 0) + " %");
     EXPECT_EQ(labels[k]->GetLabel(), label);
     EXPECT_GE(labels[k]->GetSize().x, labels[k]->GetTextExtent(label).x);
   }
@@ -63,7 +55,7 @@ void expectGridShowsItsRanking(Vyber* w) {
 TEST_F(VyberRanking, EveryCaseThroughTheChoices) {
   for (const MeasureRankingCase& c : slq::test::measureRankingCases()) {
     SCOPED_TRACE(c.name);
-    Vyber* w = open();
+    Vyber* w = openWindow();
     w->ParamMat = slq::test::matrixOf(c);  // as the editor would hand it over
     for (const slq::test::Pick& p : c.picks) {
       pick(w, p.criterion, p.option);
@@ -78,7 +70,7 @@ TEST_F(VyberRanking, EveryCaseThroughTheChoices) {
 }
 
 TEST_F(VyberRanking, KeepsThePerCriterionValuesOfTheLastEvaluation) {
-  Vyber* w = open();
+  Vyber* w = openWindow();
   pick(w, 1, 0);  // "Přehřívání"
   pick(w, 8, 0);  // "Ano" of "Ekologická zátěz"
   EXPECT_EQ(w->EvaluMat(0, 0), 2);
@@ -88,7 +80,7 @@ TEST_F(VyberRanking, KeepsThePerCriterionValuesOfTheLastEvaluation) {
 }
 
 TEST_F(VyberRanking, ChoicesInAnyOrderAndRepeatedlyRankAsTheModelDoes) {
-  Vyber* w = open();
+  Vyber* w = openWindow();
   std::mt19937 random(20240611);
   const auto& criteria = slq::selectionCriteria();
   for (int step = 0; step < 150; ++step) {
@@ -101,10 +93,9 @@ TEST_F(VyberRanking, ChoicesInAnyOrderAndRepeatedlyRankAsTheModelDoes) {
     std::vector<int> chosen;
     for (wxChoice* choice : choices(w))
       chosen.push_back(choice->GetSelection());
-    const auto model =
-        slq::rankItems(slq::builtInPreferenceMatrix(), slq::kMeasureCount,
-                       slq::selectionOptionBlocks(), chosen,
-                       slq::kMeasureRankingRules);
+    const auto model = slq::rankItems(
+        slq::builtInPreferenceMatrix(), slq::kMeasureCount,
+        slq::selectionOptionBlocks(), chosen, slq::kMeasureRankingRules);
     ASSERT_TRUE(model);
     for (int k = 0; k < slq::kMeasureCount; ++k) {
       EXPECT_EQ(w->poradi_opatreni_(k), model->order(k) + 1.0);
@@ -116,7 +107,7 @@ TEST_F(VyberRanking, ChoicesInAnyOrderAndRepeatedlyRankAsTheModelDoes) {
 }
 
 TEST_F(VyberRanking, AnEditedMatrixTakesEffectAtTheNextChoice) {
-  Vyber* w = open();
+  Vyber* w = openWindow();
   pick(w, 1, 0);
   const std::vector<int> before = measuresShown(w);
   w->ParamMat(1, 0) = 0;  // knocks measure 2 out under "Přehřívání"
@@ -129,8 +120,8 @@ TEST_F(VyberRanking, AnEditedMatrixTakesEffectAtTheNextChoice) {
 }
 
 TEST_F(VyberRanking, TwoWindowsRankIndependently) {
-  Vyber* first = open();
-  Vyber* second = open();
+  Vyber* first = openWindow();
+  Vyber* second = openWindow();
   first->ParamMat(1, 0) = 0;
   pick(first, 1, 0);
   pick(second, 1, 0);
@@ -143,7 +134,7 @@ TEST_F(VyberRanking, TwoWindowsRankIndependently) {
 // Only a loaded file could bring such a matrix: one that lacks measures or
 // options ranks nothing and leaves the grid as it was.
 TEST_F(VyberRanking, AMatrixWithoutEveryMeasureAndOptionChangesNothing) {
-  Vyber* w = open();
+  Vyber* w = openWindow();
   pick(w, 1, 0);
   const std::vector<int> measures = measuresShown(w);
   const std::vector<std::string> labels = labelsShown(w);
@@ -161,7 +152,7 @@ TEST_F(VyberRanking, AMatrixWithoutEveryMeasureAndOptionChangesNothing) {
 }
 
 TEST_F(VyberRanking, ALargerMatrixIsReadInItsMeasuresAndOptions) {
-  Vyber* w = open();
+  Vyber* w = openWindow();
   arma::mat larger(19, 40, arma::fill::zeros);
   larger.submat(0, 0, 16, 37) = w->ParamMat;
   larger.rows(17, 18).fill(9);

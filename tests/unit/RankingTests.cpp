@@ -21,7 +21,8 @@ std::optional<Ranking> rankMeasures(const arma::mat& matrix,
 
 std::vector<int> measureNumbers(const arma::uvec& order) {
   std::vector<int> numbers;
-  for (arma::uword index : order) numbers.push_back(static_cast<int>(index) + 1);
+  for (arma::uword index : order)
+    numbers.push_back(static_cast<int>(index) + 1);
   return numbers;
 }
 
@@ -73,23 +74,23 @@ TEST(MeasureRanking, PerCriterionValuesMarkKnockOutsAndUnchosenCriteria) {
   const arma::mat& values = ranking->criterionValues;
   ASSERT_EQ(values.n_rows, 17u);
   ASSERT_EQ(values.n_cols, 11u);
-  EXPECT_EQ(values(0, 0), 2);             // measure 1 scores for its theme
-  EXPECT_EQ(values(0, 7), kKnockedOut);   // and is excluded by the burden
+  EXPECT_EQ(values(0, 0), 2);            // measure 1 scores for its theme
+  EXPECT_EQ(values(0, 7), kKnockedOut);  // and is excluded by the burden
   EXPECT_EQ(values(1, 7), 5);
-  EXPECT_EQ(values(2, 0), 0);             // a loaded -1 counts nothing
+  EXPECT_EQ(values(2, 0), 0);  // a loaded -1 counts nothing
   for (int criterion : {1, 2, 3, 4, 5, 6, 8, 9, 10})
     EXPECT_TRUE(arma::all(values.col(criterion) == 0)) << criterion;
 }
 
 TEST(MeasureRanking, NothingChosenScoresEverythingZeroInCatalogueOrder) {
-  const auto ranking = rankMeasures(
-      builtInPreferenceMatrix(),
-      std::vector<int>(kSelectionCriterionCount, kNotChosen));
+  const auto ranking =
+      rankMeasures(builtInPreferenceMatrix(),
+                   std::vector<int>(kSelectionCriterionCount, kNotChosen));
   ASSERT_TRUE(ranking);
   EXPECT_TRUE(arma::all(ranking->scores == 0));
   EXPECT_EQ(measureNumbers(ranking->order),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                              15, 16, 17}));
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                              16, 17}));
 }
 
 // A loaded file may hold more rows and columns than the measures and options;

@@ -32,7 +32,8 @@ TEST(PreferenceMatrix, OnlyEcologicalBurdenKnocksMeasuresOut) {
     for (arma::uword row = 0; row < m.n_rows; ++row)
       if (m(row, column) == 0) zeros.push_back({int(row) + 1, int(column)});
   const std::vector<std::pair<int, int>> expected = {
-      {1, 29}, {6, 29}, {7, 29}, {8, 29}, {9, 29}, {10, 29}, {11, 29}, {13, 29}};
+      {1, 29}, {6, 29},  {7, 29},  {8, 29},
+      {9, 29}, {10, 29}, {11, 29}, {13, 29}};
   EXPECT_EQ(zeros, expected);
 }
 
@@ -43,8 +44,8 @@ TEST(PreferenceMatrix, CombinedThemesAreTheMeansOfTheirSingleThemes) {
   };
   for (const Combined& c : {Combined{4, 0, 1}, {5, 0, 3}, {6, 1, 3}}) {
     for (arma::uword row = 0; row < m.n_rows; ++row) {
-      SCOPED_TRACE(testing::Message() << "column " << c.column << ", measure "
-                                      << row + 1);
+      SCOPED_TRACE(testing::Message()
+                   << "column " << c.column << ", measure " << row + 1);
       EXPECT_EQ(m(row, c.column), (m(row, c.first) + m(row, c.second)) / 2);
     }
   }
@@ -74,11 +75,16 @@ TEST(SelectionCriteria, OwnConsecutiveBlocksOfTheThirtyEightColumns) {
 TEST(SelectionCriteria, LabelsAndOptionsReadAsWritten) {
   const auto& criteria = selectionCriteria();
   const std::vector<std::string> labels = {
-      "Preferované téma",  "Funkční typ rozvojové plochy",
-      "Prostor pro realizaci HDV", "Poměr nepropustných a vsakovacích ploch",
-      "Propustnost půd",   "Sklon terénu",
-      "Výška hladiny podzemní vody", "Ekologická zátěz",
-      "Přítomnost recipientu", "Potřeba údržby",
+      "Preferované téma",
+      "Funkční typ rozvojové plochy",
+      "Prostor pro realizaci HDV",
+      "Poměr nepropustných a vsakovacích ploch",
+      "Propustnost půd",
+      "Sklon terénu",
+      "Výška hladiny podzemní vody",
+      "Ekologická zátěz",
+      "Přítomnost recipientu",
+      "Potřeba údržby",
       "Cena opatření Kč/m2"};
   for (std::size_t n = 0; n < labels.size(); ++n)
     EXPECT_EQ(criteria[n].label, labels[n]);
@@ -91,9 +97,10 @@ TEST(SelectionCriteria, LabelsAndOptionsReadAsWritten) {
                             "Přehřívání", "Sucho", "Záplavy", "Akumulace vody",
                             "Přehřívání/sucho", "Přehřívání/akumulace",
                             "Sucho/akumulace"}));
-  EXPECT_EQ(options(2), (std::vector<std::string>{
-                            "Bytové domy", "Rodinné domy", "Výroba a skladování",
-                            "Občanská vybavenost", "Rekreace a sport"}));
+  EXPECT_EQ(options(2),
+            (std::vector<std::string>{
+                "Bytové domy", "Rodinné domy", "Výroba a skladování",
+                "Občanská vybavenost", "Rekreace a sport"}));
   EXPECT_EQ(options(3), (std::vector<std::string>{
                             "Liniový", "Bodový", "Plošný", "Liniový / bodový",
                             "Liniový / plošný", "Bodový / plošný"}));
@@ -106,9 +113,10 @@ TEST(SelectionCriteria, LabelsAndOptionsReadAsWritten) {
             (std::vector<std::string>{"< 1 m", "1 - 2 m", "> 2 m"}));
   EXPECT_EQ(options(8), (std::vector<std::string>{"Ano", "Ne"}));
   EXPECT_EQ(options(9), (std::vector<std::string>{"Ano", "Ne"}));
-  EXPECT_EQ(options(10), (std::vector<std::string>{"Nízká", "Není relevantní"}));
-  EXPECT_EQ(options(11), (std::vector<std::string>{"Nízká", "Střední",
-                                                   "Není relevantní"}));
+  EXPECT_EQ(options(10),
+            (std::vector<std::string>{"Nízká", "Není relevantní"}));
+  EXPECT_EQ(options(11),
+            (std::vector<std::string>{"Nízká", "Střední", "Není relevantní"}));
   EXPECT_EQ(criteria[kDevelopmentTypeCriterion].label,
             std::string("Funkční typ rozvojové plochy"));
   EXPECT_EQ(criteria[kTerrainSlopeCriterion].label,
