@@ -439,6 +439,9 @@ void Vyber::createCriteria() {
     for (const char* option : criteria[n - 1].options)
       choice->Append(translated(option));
     choice->SetBackgroundColour(windowColour());
+    // The theme's font is larger than the one the form was drawn for; one
+    // step smaller, the longest option fits the 160 pixels whole.
+    choice->SetFont(choice->GetFont().Smaller());
     this->*kChoiceMembers[n - 1] = choice;
     m_choices[n - 1] = choice;
   };

@@ -105,6 +105,19 @@ TEST_F(VyberForm, CriteriaAskTheirQuestionsWithTheirOptions) {
     EXPECT_TRUE(infoButtons(w)[n]->HasFlag(wxBORDER_NONE));
   }
   EXPECT_EQ(w->Choice6->GetString(0), utf8("< 5 %"));
+}
+
+// Every option shows whole in its choice, beside the drop-down arrow.
+TEST_F(VyberForm, EveryOptionFitsItsChoice) {
+  constexpr int kArrowAndPadding = 30;
+  for (wxChoice* choice : choices(w)) {
+    for (unsigned s = 0; s < choice->GetCount(); ++s) {
+      const wxString option = choice->GetString(s);
+      EXPECT_LE(choice->GetTextExtent(option).x,
+                choice->GetSize().x - kArrowAndPadding)
+          << option.utf8_string();
+    }
+  }
   EXPECT_EQ(w->Choice4->GetString(2), utf8("> 15 "));
 }
 
