@@ -40,6 +40,7 @@ struct MeasureRankingCase {
   std::vector<MatrixEdit> edits = {};
 };
 
+// clang-format off
 inline const std::vector<MeasureRankingCase>& measureRankingCases() {
   // "Přehřívání" and "Bytové domy", however they were reached.
   const std::vector<RankGroup> overheatingAndApartmentBlocks = {
@@ -108,17 +109,8 @@ inline const std::vector<MeasureRankingCase>& measureRankingCases() {
        {{1, 0}, {2, 0}, {1, 2}, {1, 0}},
        overheatingAndApartmentBlocks},
       {"every first option",
-       {{1, 0},
-        {2, 0},
-        {3, 0},
-        {4, 0},
-        {5, 0},
-        {6, 0},
-        {7, 0},
-        {8, 0},
-        {9, 0},
-        {10, 0},
-        {11, 0}},
+       {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0},
+        {9, 0}, {10, 0}, {11, 0}},
        {{"95 %", {16}},
         {"91 %", {14}},
         {"89 %", {4, 15}},
@@ -129,17 +121,8 @@ inline const std::vector<MeasureRankingCase>& measureRankingCases() {
         {"62 %", {2}},
         {"0 %", {1, 6, 7, 8, 9, 10, 11, 13}}}},
       {"every last option",
-       {{11, 2},
-        {10, 1},
-        {9, 1},
-        {8, 1},
-        {7, 2},
-        {6, 1},
-        {5, 2},
-        {4, 2},
-        {3, 5},
-        {2, 4},
-        {1, 6}},
+       {{11, 2}, {10, 1}, {9, 1}, {8, 1}, {7, 2}, {6, 1}, {5, 2}, {4, 2},
+        {3, 5}, {2, 4}, {1, 6}},
        {{"96 %", {3, 12}},
         {"94 %", {15}},
         {"87 %", {9}},
@@ -172,6 +155,7 @@ inline const std::vector<MeasureRankingCase>& measureRankingCases() {
   };
   return cases;
 }
+// clang-format on
 
 // The built-in matrix with the case's loaded values.
 inline arma::mat matrixOf(const MeasureRankingCase& c) {
