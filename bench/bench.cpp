@@ -195,6 +195,27 @@ class CountingBoxHook : public wxModalDialogHook {
   void Exit(wxDialog*) override {}
 };
 
+// Alternates two options of one criterion, so that every choice reorders the
+// grid and re-sets all 17 pictures, labels and tooltips.
+void reportSelectionChoice() {
+  auto* w = new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
+  w->Show();
+  waitUntilPainted(w);
+  w->Choice2->SetSelection(0);
+  send(w->Choice2, wxEVT_CHOICE);  // warm-up: enables the buttons
+  int option = 0;
+  const auto samples = repeat(201, [&] {
+    option = option == 0 ? 2 : 0;  // "Záplavy" and "Přehřívání"
+    w->Choice1->SetSelection(option);
+    const Clock::time_point start = Clock::now();
+    send(w->Choice1, wxEVT_CHOICE, option);
+    return millisecondsSince(start);
+  });
+  report("one choice in Vyber, 17 pictures re-set", samples);
+  w->Destroy();
+  wxTheApp->ProcessIdle();
+}
+
 void reportCalculation(const char* what, bool withMeasures) {
   Dimenz* w = makeFullSite(withMeasures);
   CountingBoxHook boxes;
@@ -262,6 +283,7 @@ int main(int argc, char** argv) {
                                     wxDefaultSize);
            });
          }));
+  reportSelectionChoice();
   reportCalculation("one calculation, 15 rows, station, climate", false);
   reportCalculation("one calculation, all 17 measures and storage", true);
   wxEntryCleanup();

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the main window's pictures and writes them as XPM files into include/.
+"""Draws the program's pictures and writes them as XPM files into include/:
+the main window's background and buttons, the measure pictures
+(measure_pictures.py) and the enforcement-tool pictures (tool_pictures.py).
 
 Run from anywhere: python3 tools/make_pictures.py [--preview DIR]
---preview also writes PNGs of the pictures, of all tiles side by side and of
-the window as assembled (buttons over the background) into DIR.
+--preview also writes PNGs of the pictures, of all tiles side by side, of
+the window as assembled (buttons over the background) and contact sheets of
+the measure and tool pictures as the ranking windows lay them out, at 1:1
+and enlarged three times, into DIR.
 Needs only Pillow (Debian's python3-pil). The output is committed, so the build
 never runs this; rerun it only to change the artwork. The drawing is seeded and
 therefore reproducible byte for byte.
@@ -24,6 +28,9 @@ except ImportError:
             and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON)):
         os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
     raise
+
+import measure_pictures as measure_pictures_module
+import tool_pictures as tool_pictures_module
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "include")
@@ -799,16 +806,25 @@ def quantize(img, colours):
                                        dither=Image.Dither.FLOYDSTEINBERG)
 
 
-def write_xpm(pal_img, name):
+# One character per pixel: printable ASCII without the quote, the backslash
+# and the question mark (no trigraphs).
+XPM_CHARS_1 = "".join(chr(c) for c in range(33, 127) if chr(c) not in '"\\?')
+
+
+def write_xpm(pal_img, name, array=None, per_pixel=2):
+    """Writes include/<name>.xpm declaring <array>_xpm (array defaults to name)."""
     w, h = pal_img.size
     used = sorted(set(pal_img.getdata()))
     palette = pal_img.getpalette()
     keys = {}
     for i, idx in enumerate(used):
-        keys[idx] = XPM_CHARS[i // len(XPM_CHARS)] + XPM_CHARS[i % len(XPM_CHARS)]
+        if per_pixel == 1:
+            keys[idx] = XPM_CHARS_1[i]
+        else:
+            keys[idx] = XPM_CHARS[i // len(XPM_CHARS)] + XPM_CHARS[i % len(XPM_CHARS)]
     lines = ["/* XPM */",
-             "static const char* const %s_xpm[] = {" % name,
-             '"%d %d %d 2",' % (w, h, len(used))]
+             "static const char* const %s_xpm[] = {" % (array or name),
+             '"%d %d %d %d",' % (w, h, len(used), per_pixel)]
     for idx in used:
         r, g, b = palette[idx * 3: idx * 3 + 3]
         lines.append('"%s c #%02X%02X%02X",' % (keys[idx], r, g, b))
@@ -823,11 +839,73 @@ def write_xpm(pal_img, name):
     return path
 
 
+# ---------------------------------------------------------------- picture grids
+
+GRID_BACKGROUND = (0xF6, 0xF5, 0xF4)   # wxSYS_COLOUR_INACTIVECAPTION under GTK
+GRID_DX, GRID_DY = 120, 140
+LABEL_FONT_PX = 16                      # bold 12 pt at 96 dpi
+
+
+def contact_sheet(pictures, label="100 %"):
+    """The pictures as the ranking windows show them: rows of six buttons
+    with a bold score label under each."""
+    margin = 20
+    rows = (len(pictures) + 5) // 6
+    sheet = Image.new("RGB", (margin * 2 + 5 * GRID_DX + 100, margin + rows * GRID_DY),
+                      GRID_BACKGROUND)
+    d = ImageDraw.Draw(sheet)
+    font = ImageFont.truetype(CAPTION_FONT, LABEL_FONT_PX)
+    for k, pic in enumerate(pictures):
+        x = margin + GRID_DX * (k % 6)
+        y = margin + GRID_DY * (k // 6)
+        sheet.paste(pic.convert("RGB"), (x, y))
+        d.text((x, y + 100), label, font=font, fill=(0, 0, 0))
+    return sheet
+
+
+def save_sheet(sheet, preview, name):
+    sheet.save(os.path.join(preview, name + ".png"))
+    big = sheet.resize((sheet.size[0] * 3, sheet.size[1] * 3), Image.NEAREST)
+    big.save(os.path.join(preview, name + "_3x.png"))
+
+
+def measure_pictures():
+    """The measure pictures, written with two characters per pixel."""
+    out = []
+    for file_name, array, draw in measure_pictures_module.MEASURES:
+        pal = quantize(draw(), 255)
+        write_xpm(pal, file_name, array)
+        out.append(pal)
+    return out
+
+
+TOOL_COLOURS = (33, 88)     # the tool pictures' palette must stay in this range
+TOOL_GREY_STEP = 5          # grey levels kept after antialiasing
+
+
+def tool_pictures():
+    """The tool pictures: grey levels only, one character per pixel."""
+    out = []
+    for file_name, array, draw in tool_pictures_module.TOOLS:
+        grey = draw().convert("L").point(
+            lambda v: min(255, TOOL_GREY_STEP * int(round(v / float(TOOL_GREY_STEP)))))
+        pal = grey.convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT,
+                                           dither=Image.Dither.NONE)
+        count = len(set(pal.getdata()))
+        if not TOOL_COLOURS[0] <= count <= TOOL_COLOURS[1]:
+            sys.exit("%s has %d colours; a tool picture needs %d to %d"
+                     % (file_name, count, TOOL_COLOURS[0], TOOL_COLOURS[1]))
+        write_xpm(pal, file_name, array, per_pixel=1)
+        out.append(pal)
+    return out
+
+
 def main():
     preview = None
     if "--preview" in sys.argv:
         i = sys.argv.index("--preview")
         preview = sys.argv[i + 1] if i + 1 < len(sys.argv) else tempfile.gettempdir()
+        os.makedirs(preview, exist_ok=True)
     rng = random.Random(SEED)
     bg = make_background(rng)
     bg_q = quantize(bg, 240)
@@ -838,6 +916,8 @@ def main():
     for name in sorted(tiles):
         quantized[name] = quantize(tiles[name], 96)
         write_xpm(quantized[name], name)
+    measures = measure_pictures()
+    tools = tool_pictures()
     if preview:
         shown.save(os.path.join(preview, "pic_pozadi.png"))
         sheet = Image.new("RGB", (4 * TILE_W + 50, 2 * TILE_H + 30), (128, 128, 128))
@@ -850,6 +930,8 @@ def main():
         for i, x in enumerate(TILE_XS):
             window.paste(quantized["tlac_%da" % (i + 1)].convert("RGB"), (x, TILE_Y))
         window.save(os.path.join(preview, "pic_window.png"))
+        save_sheet(contact_sheet(measures), preview, "sheet_measures")
+        save_sheet(contact_sheet(tools), preview, "sheet_tools")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "common/FolderDialog.h"
 #include "common/MessageBoxes.h"
 #include "common/Paths.h"
+#include "common/StatusBar.h"
 #include "common/Text.h"
 #include "common/XpmImage.h"
 #include "dimensioning/Dimenz.h"
@@ -132,12 +133,7 @@ OrvenaFrame::OrvenaFrame(wxWindow* parent, wxWindowID id) {
   menuBar->Append(helpMenu, slq::translated("Nápověda"));
   SetMenuBar(menuBar);
 
-  StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
-  const int widths[] = {-1};
-  const int styles[] = {wxSB_NORMAL};
-  StatusBar1->SetFieldsCount(1, widths);
-  StatusBar1->SetStatusStyles(1, styles);
-  SetStatusBar(StatusBar1);
+  StatusBar1 = slq::attachStatusBar(this, ID_STATUSBAR1, -1);
 
   // The picture fills exactly the client area left between the menu bar and
   // the status bar; equal minimum and maximum sizes keep the frame at it.

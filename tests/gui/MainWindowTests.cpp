@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -21,6 +20,7 @@
 #include "support/Dialogs.h"
 #include "support/RecordingLauncher.h"
 #include "support/Rendering.h"
+#include "support/ScratchFolder.h"
 #include "support/Windows.h"
 
 namespace {
@@ -28,46 +28,14 @@ namespace {
 using slq::test::ExpectFolderDialog;
 using slq::test::ExpectMessage;
 using slq::test::renderContainerOf;
+using slq::test::ScratchFolder;
 using slq::test::topLevelWindows;
+using slq::test::windowsOf;
 using slq::utf8;
 
 const char* const kCatalogueName = "00_Katalog_opatření.pdf";
 const char* const kNotFound =
     "Katalog opatření nebyl v přiložené složce (HDV) nalezen.";
-
-// A scratch folder whose path holds a space, Czech letters and shell
-// metacharacters; the main window is built with it as working directory.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    m_previousCwd = wxGetCwd();
-    const wxString base = wxFileName::CreateTempFileName("slq");
-    wxRemoveFile(base);
-    m_path = base + utf8(" složka $(echo x);'\"`&|");
-    EXPECT_TRUE(wxFileName::Mkdir(m_path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    wxSetWorkingDirectory(m_path);
-  }
-  ~ScratchFolder() {
-    wxSetWorkingDirectory(m_previousCwd);
-    wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
-  }
-  const wxString& path() const { return m_path; }
-
-  // Creates a sub-folder, optionally holding the catalogue file.
-  wxString makeFolder(const wxString& name, bool withCatalogue) const {
-    const wxString folder = m_path + "/" + name;
-    EXPECT_TRUE(wxFileName::Mkdir(folder));
-    if (withCatalogue) {
-      wxFile file;
-      EXPECT_TRUE(file.Create(folder + "/" + utf8(kCatalogueName)));
-    }
-    return folder;
-  }
-
- private:
-  wxString m_previousCwd;
-  wxString m_path;
-};
 
 class MainWindowTest : public slq::test::WindowTest {
  protected:
@@ -102,14 +70,6 @@ class MainWindowTest : public slq::test::WindowTest {
                         menu->FindItemByPosition(position - 1)->GetId());
     pick.SetEventObject(frame);
     frame->ProcessWindowEvent(pick);
-  }
-
-  template <typename Window>
-  static std::vector<Window*> windowsOf() {
-    std::vector<Window*> found;
-    for (wxTopLevelWindow* window : topLevelWindows())
-      if (auto* w = dynamic_cast<Window*>(window)) found.push_back(w);
-    return found;
   }
 };
 
@@ -275,7 +235,7 @@ TEST_F(MainWindowTest, QuitClosesOnlyTheMainWindow) {
 
 TEST_F(MainWindowTest, CatalogueFolderIsTheWorkingDirectoryFollowedByHdv) {
   ScratchFolder scratch;
-  const wxString folder = scratch.makeFolder("HDV", false);
+  const wxString folder = scratch.makeFolder("HDV");
   OrvenaFrame* frame = makeFrame();
   clickButton(frame, 1);
   clickButton(frame, 3);
@@ -285,7 +245,7 @@ TEST_F(MainWindowTest, CatalogueFolderIsTheWorkingDirectoryFollowedByHdv) {
 
 TEST_F(MainWindowTest, FoundCatalogueGoesToTheOpenerUnchanged) {
   ScratchFolder scratch;
-  const wxString folder = scratch.makeFolder("HDV", true);
+  const wxString folder = scratch.makeFolder("HDV", {utf8(kCatalogueName)});
   slq::test::RecordingLauncher launcher;
   OrvenaFrame* frame = makeFrame();
 
@@ -298,7 +258,7 @@ TEST_F(MainWindowTest, FoundCatalogueGoesToTheOpenerUnchanged) {
 
 TEST_F(MainWindowTest, MissingCatalogueFileShowsTheNotFoundBox) {
   ScratchFolder scratch;
-  scratch.makeFolder("HDV", false);
+  scratch.makeFolder("HDV");
   slq::test::RecordingLauncher launcher;
   OrvenaFrame* frame = makeFrame();
   wxTEST_DIALOG(clickButton(frame, 4), ExpectMessage(utf8(kNotFound)));
@@ -307,7 +267,8 @@ TEST_F(MainWindowTest, MissingCatalogueFileShowsTheNotFoundBox) {
 
 TEST_F(MainWindowTest, MissingFolderAsksOnceAndKeepsTheConfirmedFolder) {
   ScratchFolder scratch;  // holds no HDV folder
-  const wxString chosen = scratch.makeFolder(utf8("katalog č. 2"), true);
+  const wxString chosen =
+      scratch.makeFolder(utf8("katalog č. 2"), {utf8(kCatalogueName)});
   slq::test::RecordingLauncher launcher;
   OrvenaFrame* frame = makeFrame();
 
@@ -323,7 +284,7 @@ TEST_F(MainWindowTest, MissingFolderAsksOnceAndKeepsTheConfirmedFolder) {
 
 TEST_F(MainWindowTest, ConfirmedFolderWithoutTheFileIsKeptAndReported) {
   ScratchFolder scratch;
-  const wxString chosen = scratch.makeFolder("empty", false);
+  const wxString chosen = scratch.makeFolder("empty");
   slq::test::RecordingLauncher launcher;
   OrvenaFrame* frame = makeFrame();
   clickButton(frame, 3);  // opened before the folder changes
@@ -359,7 +320,7 @@ TEST_F(MainWindowTest, CancelledFirstDialogLeavesAnEmptyFolderAndAsksAgain) {
 
 TEST_F(MainWindowTest, CancelAfterAConfirmedFolderUsesThatFolderAgain) {
   ScratchFolder scratch;
-  const wxString first = scratch.makeFolder("first", false);
+  const wxString first = scratch.makeFolder("first");
   slq::test::RecordingLauncher launcher;
   OrvenaFrame* frame = makeFrame();
 

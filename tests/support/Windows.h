@@ -11,6 +11,15 @@ namespace slq::test {
 // Top-level windows that exist right now, in creation order.
 std::vector<wxTopLevelWindow*> topLevelWindows();
 
+// Those of them that are of type Window.
+template <typename Window>
+std::vector<Window*> windowsOf() {
+  std::vector<Window*> found;
+  for (wxTopLevelWindow* window : topLevelWindows())
+    if (auto* w = dynamic_cast<Window*>(window)) found.push_back(w);
+  return found;
+}
+
 // Lets pending events and deferred destruction run.
 void flushEvents();
 

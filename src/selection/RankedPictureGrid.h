@@ -1,0 +1,57 @@
+#pragma once
+// The ranked picture grid of a window that ranks its catalogue items: one
+// picture button per rank position with a score label under it.
+
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <armadillo>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+class wxBitmapButton;
+class wxStaticText;
+
+namespace slq {
+
+class RankedPictureGrid {
+ public:
+  // Button k and label k show rank position k + 1; both lists are equally
+  // long. Every picture is rescaled to `pictureSize` with the toolkit's normal
+  // quality, or shown as drawn when it is wxDefaultSize.
+  RankedPictureGrid(std::vector<wxBitmapButton*> buttons,
+                    std::vector<wxStaticText*> labels,
+                    const wxSize& pictureSize);
+
+  std::size_t size() const { return m_buttons.size(); }
+
+  // Gives button `rank` the picture `xpm`, and nothing else.
+  void setPicture(std::size_t rank, const char* const* xpm);
+
+  // Writes `text` into label `rank`, sized to show all of it.
+  void setLabel(std::size_t rank, const wxString& text);
+
+  // Enables every button and shows at each rank position its picture, its
+  // name as tooltip and its score as "%.0f %" (halves away from zero). Each
+  // argument holds one element per rank position.
+  template <std::size_t N>
+  void showRanking(const char* const* const (&pictures)[N],
+                   const wxString (&names)[N], const arma::rowvec& scores) {
+    showRanking(pictures, names, scores, N);
+  }
+
+ private:
+  void showRanking(const char* const* const* pictures, const wxString* names,
+                   const arma::rowvec& scores, std::size_t count);
+  // Each picture is decoded once and then reused: a choice re-sets them all.
+  const wxBitmap& bitmapOf(const char* const* xpm);
+
+  std::vector<wxBitmapButton*> m_buttons;
+  std::vector<wxStaticText*> m_labels;
+  wxSize m_pictureSize;
+  std::unordered_map<const char* const*, wxBitmap> m_bitmaps;
+};
+
+}  // namespace slq

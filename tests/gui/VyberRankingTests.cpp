@@ -1,0 +1,166 @@
+// The ranked evaluation as the user sees it: every choice re-ranks the
+// measures and rewrites the whole picture grid.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "VyberDriver.h"
+#include "cases/MeasureRankingCases.h"
+#include "common/Text.h"
+#include "common/model/NumberText.h"
+#include "support/Windows.h"
+
+namespace {
+
+using namespace slq::test::vyber;
+using slq::test::MeasureRankingCase;
+
+class VyberRanking : public slq::test::WindowTest {};
+
+std::vector<std::string> namesOf(const std::vector<int>& measures) {
+  std::vector<std::string> names;
+  for (int m : measures) names.push_back(slq::selectionMeasureName(m - 1));
+  return names;
+}
+
+// Each rank position shows the picture, tooltip and score of the measure the
+// window ranked there, on an enabled button, with the label whole.
+void expectGridShowsItsRanking(Vyber* w) {
+  const auto buttons = pictureButtons(w);
+  const auto labels = scoreLabels(w);
+  std::vector<int> ranked;
+  for (int k = 0; k < slq::kMeasureCount; ++k) {
+    SCOPED_TRACE(testing::Message() << "rank " << k + 1);
+    const int measure = static_cast<int>(w->poradi_opatreni_(k));
+    ASSERT_GE(measure, 1);
+    ASSERT_LE(measure, 17);
+    ranked.push_back(measure);
+    EXPECT_TRUE(buttons[k]->IsEnabled());
+    EXPECT_TRUE(showsPicture(buttons[k], w->arrayOfXpm[measure - 1]));
+    EXPECT_EQ(w->nazvy_opatreni_[k], w->nazvy_opatreni[measure - 1]);
+    EXPECT_EQ(buttons[k]->GetToolTipText(), w->nazvy_opatreni_[k]);
+    const wxString label = slq::utf8(slq::formatFixed(w->SumVec(k), 0) + " %");
+    EXPECT_EQ(labels[k]->GetLabel(), label);
+    EXPECT_GE(labels[k]->GetSize().x, labels[k]->GetTextExtent(label).x);
+  }
+  std::sort(ranked.begin(), ranked.end());
+  EXPECT_EQ(ranked.back() - ranked.front(), 16) << "every measure once";
+  EXPECT_EQ(std::unique(ranked.begin(), ranked.end()), ranked.end());
+}
+
+TEST_F(VyberRanking, EveryCaseThroughTheChoices) {
+  for (const MeasureRankingCase& c : slq::test::measureRankingCases()) {
+    SCOPED_TRACE(c.name);
+    Vyber* w = openWindow();
+    w->ParamMat = slq::test::matrixOf(c);  // as the editor would hand it over
+    for (const slq::test::Pick& p : c.picks) {
+      pick(w, p.criterion, p.option);
+      expectGridShowsItsRanking(w);
+    }
+    EXPECT_EQ(measuresShown(w), slq::test::expectedOrder(c));
+    EXPECT_EQ(labelsShown(w), slq::test::expectedLabels(c));
+    EXPECT_EQ(tooltipsShown(w), namesOf(slq::test::expectedOrder(c)));
+    w->Destroy();
+    slq::test::flushEvents();
+  }
+}
+
+TEST_F(VyberRanking, KeepsThePerCriterionValuesOfTheLastEvaluation) {
+  Vyber* w = openWindow();
+  pick(w, 1, 0);  // "Přehřívání"
+  pick(w, 8, 0);  // "Ano" of "Ekologická zátěz"
+  EXPECT_EQ(w->EvaluMat(0, 0), 2);
+  EXPECT_EQ(w->EvaluMat(0, 7), -9999);  // measure 1 is knocked out
+  EXPECT_EQ(w->EvaluMat(1, 7), 5);
+  EXPECT_EQ(w->EvaluMat(1, 1), 0);  // criterion 2 has no choice
+}
+
+TEST_F(VyberRanking, ChoicesInAnyOrderAndRepeatedlyRankAsTheModelDoes) {
+  Vyber* w = openWindow();
+  std::mt19937 random(20240611);
+  const auto& criteria = slq::selectionCriteria();
+  for (int step = 0; step < 150; ++step) {
+    const int n = std::uniform_int_distribution<int>(0, 10)(random);
+    const int option = std::uniform_int_distribution<int>(
+        0, static_cast<int>(criteria[n].options.size()) - 1)(random);
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    pick(w, n + 1, option);
+
+    std::vector<int> chosen;
+    for (wxChoice* choice : choices(w))
+      chosen.push_back(choice->GetSelection());
+    const auto model = slq::rankItems(
+        slq::builtInPreferenceMatrix(), slq::kMeasureCount,
+        slq::selectionOptionBlocks(), chosen, slq::kMeasureRankingRules);
+    ASSERT_TRUE(model);
+    for (int k = 0; k < slq::kMeasureCount; ++k) {
+      EXPECT_EQ(w->poradi_opatreni_(k), model->order(k) + 1.0);
+      EXPECT_EQ(w->SumVec(k), model->scores(k));
+    }
+    if (step % 10 == 0) expectGridShowsItsRanking(w);
+  }
+  expectGridShowsItsRanking(w);
+}
+
+TEST_F(VyberRanking, AnEditedMatrixTakesEffectAtTheNextChoice) {
+  Vyber* w = openWindow();
+  pick(w, 1, 0);
+  const std::vector<int> before = measuresShown(w);
+  w->ParamMat(1, 0) = 0;  // knocks measure 2 out under "Přehřívání"
+  EXPECT_EQ(measuresShown(w), before);
+
+  pick(w, 6, 0);
+  EXPECT_EQ(measuresShown(w).back(), 2);
+  EXPECT_EQ(labelsShown(w).back(), "0 %");
+  EXPECT_EQ(w->Default_Mat(1, 0), 5);
+}
+
+TEST_F(VyberRanking, TwoWindowsRankIndependently) {
+  Vyber* first = openWindow();
+  Vyber* second = openWindow();
+  first->ParamMat(1, 0) = 0;
+  pick(first, 1, 0);
+  pick(second, 1, 0);
+  EXPECT_EQ(measuresShown(first).back(), 2);
+  EXPECT_EQ(measuresShown(second).front(), 2);
+  EXPECT_EQ(second->Choice1->GetSelection(), 0);
+  EXPECT_EQ(second->ParamMat(1, 0), 5);
+}
+
+// Only a loaded file could bring such a matrix: one that lacks measures or
+// options ranks nothing and leaves the grid as it was.
+TEST_F(VyberRanking, AMatrixWithoutEveryMeasureAndOptionChangesNothing) {
+  Vyber* w = openWindow();
+  pick(w, 1, 0);
+  const std::vector<int> measures = measuresShown(w);
+  const std::vector<std::string> labels = labelsShown(w);
+  const arma::rowvec scores = w->SumVec;
+
+  for (const arma::mat& small :
+       {arma::mat(w->ParamMat.rows(0, 15)), arma::mat(w->ParamMat.cols(0, 36)),
+        arma::mat()}) {
+    w->ParamMat = small;
+    pick(w, 2, 1);
+    EXPECT_EQ(measuresShown(w), measures);
+    EXPECT_EQ(labelsShown(w), labels);
+    EXPECT_TRUE(arma::approx_equal(w->SumVec, scores, "absdiff", 0));
+  }
+}
+
+TEST_F(VyberRanking, ALargerMatrixIsReadInItsMeasuresAndOptions) {
+  Vyber* w = openWindow();
+  arma::mat larger(19, 40, arma::fill::zeros);
+  larger.submat(0, 0, 16, 37) = w->ParamMat;
+  larger.rows(17, 18).fill(9);
+  w->ParamMat = larger;
+  pick(w, 1, 0);
+  pick(w, 2, 0);
+  EXPECT_EQ(measuresShown(w), (std::vector<int>{4, 5, 13, 14, 15, 16, 17, 2, 6,
+                                                7, 9, 1, 3, 8, 12, 10, 11}));
+}
+
+}  // namespace
