@@ -4,13 +4,23 @@
 #include <wx/stattext.h>
 
 #include "common/CompactControls.h"
+#include "selection/model/PreferenceMatrix.h"
 
 wxBEGIN_EVENT_TABLE(Param_mat, wxFrame)
 wxEND_EVENT_TABLE()
 
+namespace {
+
+const arma::mat* builtInMatrix() {
+  static const arma::mat matrix = slq::builtInPreferenceMatrix();
+  return &matrix;
+}
+
+}  // namespace
+
 Param_mat::Param_mat(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                      const wxSize& size)
-    : Param_mat(nullptr, parent, id, pos, size) {}
+    : Param_mat(builtInMatrix(), parent, id, pos, size) {}
 
 // The requested id, position and size are not used: the window always
 // looks the same.
@@ -30,11 +40,11 @@ Param_mat::Param_mat(const arma::mat* matrix, wxWindow* parent, wxWindowID,
   Bind(wxEVT_BUTTON, &Param_mat::OnButtonCancelClick, this, ID_BUTTON2);
   Bind(wxEVT_BUTTON, &Param_mat::OnButtonUseParamClick, this, ID_BUTTON3);
 
-  ParMat.zeros(slq::kEditorRows, slq::kEditorColumns);
+  ParMat.zeros(slq::kMeasureCount, slq::kOptionColumnCount);
   if (matrix)
-    ParMat = atLeastGridSize(*matrix).submat(0, 0, slq::kEditorRows - 1,
-                                             slq::kEditorColumns - 1);
-  NewParMat.set_size(slq::kEditorRows, slq::kEditorColumns);
+    ParMat = atLeastGridSize(*matrix).submat(0, 0, slq::kMeasureCount - 1,
+                                             slq::kOptionColumnCount - 1);
+  NewParMat.set_size(slq::kMeasureCount, slq::kOptionColumnCount);
   // The grid opens empty, so the result starts as zeros.
   takeCells();
 }

@@ -20,7 +20,8 @@ class Param_mat : public wxFrame, public slq::PreferenceEditorForm {
   Param_mat(wxWindow* parent, wxWindowID id = -1,
             const wxPoint& pos = wxDefaultPosition,
             const wxSize& size = wxDefaultSize);
-  // Starts from `matrix`, of which the grid's 17 x 38 are used.
+  // Starts from `matrix`, of which the grid's 17 x 38 are used; from zeros
+  // where none is given.
   Param_mat(const arma::mat* matrix, wxWindow* parent, wxWindowID id = -1,
             const wxPoint& pos = wxDefaultPosition,
             const wxSize& size = wxDefaultSize);

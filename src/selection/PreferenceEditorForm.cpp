@@ -19,7 +19,7 @@ namespace slq {
 namespace {
 
 // Measure 13 is written with a slash here, unlike in the selection window.
-constexpr const char* kRowLabels[kEditorRows] = {
+constexpr const char* kRowLabels[kMeasureCount] = {
     "Suchá (detenční) nádrž",
     "Retenční nádrž",
     "Podzemní retenční nádrž",
@@ -40,7 +40,7 @@ constexpr const char* kRowLabels[kEditorRows] = {
 };
 
 // The editors' own wording of the criterion options, in column order.
-constexpr const char* kColumnLabels[kEditorColumns] = {
+constexpr const char* kColumnLabels[kOptionColumnCount] = {
     "Přehřívání", "Sucho", "Záplavy", "Akumulace", "Přehřívání / sucho",
     "Přehřívání / akumulace", "Sucho / akumulace",
     "Bytové domy", "Rodinné domy", "Výroba a skladování", "Občanské vybavení",
@@ -62,7 +62,7 @@ struct Header {
   int x;
 };
 
-constexpr Header kHeaders[kCriterionCount] = {
+constexpr Header kHeaders[kSelectionCriterionCount] = {
     {"Preferované téma", 370},
     {"Funkční typ\nrozvojové \nplochy", 580},
     {"Prostor pro\nrealizaci HDV", 750},
@@ -138,7 +138,7 @@ void PreferenceEditorForm::createForm(wxWindow* window,
 
   Grid1 = new wxGrid(window, ID_GRID1, wxPoint(10, 80), wxSize(1517, 554), 0,
                      "ID_GRID1");
-  Grid1->CreateGrid(kEditorRows, kEditorColumns, wxGrid::wxGridSelectCells);
+  Grid1->CreateGrid(kMeasureCount, kOptionColumnCount, wxGrid::wxGridSelectCells);
   Grid1->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
                         wxFONTWEIGHT_BOLD, false, face));
   Grid1->EnableEditing(true);
@@ -154,11 +154,11 @@ void PreferenceEditorForm::createForm(wxWindow* window,
   Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
   Grid1->SetRowLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
   Grid1->SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
-  for (int row = 0; row < kEditorRows; ++row) {
+  for (int row = 0; row < kMeasureCount; ++row) {
     nazvy_opatreni[row] = utf8(kRowLabels[row]);
     Grid1->SetRowLabelValue(row, nazvy_opatreni[row]);
   }
-  for (int col = 0; col < kEditorColumns; ++col) {
+  for (int col = 0; col < kOptionColumnCount; ++col) {
     nazvy_sloupcu[col] = utf8(kColumnLabels[col]);
     Grid1->SetColLabelValue(col, nazvy_sloupcu[col]);
   }
@@ -178,7 +178,7 @@ void PreferenceEditorForm::createForm(wxWindow* window,
       &ID_STATICTEXT1, &ID_STATICTEXT2,  &ID_STATICTEXT3,  &ID_STATICTEXT4,
       &ID_STATICTEXT5, &ID_STATICTEXT6,  &ID_STATICTEXT7,  &ID_STATICTEXT8,
       &ID_STATICTEXT9, &ID_STATICTEXT10, &ID_STATICTEXT11, &ID_STATICTEXT12};
-  for (int k = 0; k < kCriterionCount; ++k) {
+  for (int k = 0; k < kSelectionCriterionCount; ++k) {
     const int number = firstHeaderNumber + k;
     auto* header = new wxStaticText(
         window, *textIds[number - 1], translated(kHeaders[k].text),
@@ -208,20 +208,20 @@ void PreferenceEditorForm::createForm(wxWindow* window,
 }
 
 void PreferenceEditorForm::writeCells(const arma::mat& matrix) {
-  for (int row = 0; row < kEditorRows; ++row)
-    for (int col = 0; col < kEditorColumns; ++col)
+  for (int row = 0; row < kMeasureCount; ++row)
+    for (int col = 0; col < kOptionColumnCount; ++col)
       Grid1->SetCellValue(row, col, cellText(matrix(row, col)));
 }
 
 void PreferenceEditorForm::takeCells() {
-  for (int row = 0; row < kEditorRows; ++row)
-    for (int col = 0; col < kEditorColumns; ++col)
+  for (int row = 0; row < kMeasureCount; ++row)
+    for (int col = 0; col < kOptionColumnCount; ++col)
       NewParMat(row, col) = cellValue(Grid1, row, col);
 }
 
 void PreferenceEditorForm::checkCells() {
-  for (int row = 0; row < kEditorRows; ++row) {
-    for (int col = 0; col < kEditorColumns; ++col) {
+  for (int row = 0; row < kMeasureCount; ++row) {
+    for (int col = 0; col < kOptionColumnCount; ++col) {
       const int value = cellValue(Grid1, row, col);
       if (value >= 0 && value <= 5) continue;
       showErrorBox(value < 0 ? "zadaná hodnota musí být v rozsahu 0"
@@ -232,8 +232,8 @@ void PreferenceEditorForm::checkCells() {
 }
 
 arma::mat PreferenceEditorForm::atLeastGridSize(arma::mat matrix) {
-  matrix.resize(std::max<arma::uword>(matrix.n_rows, kEditorRows),
-                std::max<arma::uword>(matrix.n_cols, kEditorColumns));
+  matrix.resize(std::max<arma::uword>(matrix.n_rows, kMeasureCount),
+                std::max<arma::uword>(matrix.n_cols, kOptionColumnCount));
   return matrix;
 }
 

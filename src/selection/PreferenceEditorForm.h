@@ -12,6 +12,9 @@
 
 #include <armadillo>
 
+#include "dimensioning/model/ReferenceTables.h"
+#include "selection/model/SelectionCriteria.h"
+
 class wxButton;
 class wxFont;
 class wxGrid;
@@ -21,10 +24,6 @@ class wxWindow;
 
 namespace slq {
 
-inline constexpr int kEditorRows = 17;
-inline constexpr int kEditorColumns = 38;
-inline constexpr int kCriterionCount = 11;
-
 // A base of the editor windows, beside their toolkit class.
 class PreferenceEditorForm {
  public:
@@ -32,8 +31,8 @@ class PreferenceEditorForm {
   arma::mat ParMat;
   // The result, at least 17 x 38.
   arma::mat NewParMat;
-  wxString nazvy_opatreni[kEditorRows];
-  wxString nazvy_sloupcu[kEditorColumns];
+  wxString nazvy_opatreni[kMeasureCount];
+  wxString nazvy_sloupcu[kOptionColumnCount];
 
   wxGrid* Grid1 = nullptr;
   // "Defaultní nastavení", "Cancel" and "Použít nové nastavení".
@@ -60,7 +59,7 @@ class PreferenceEditorForm {
       ID_STATICTEXT4, ID_STATICTEXT5, ID_STATICTEXT6, ID_STATICTEXT7,
       ID_STATICTEXT8, ID_STATICTEXT9, ID_STATICTEXT10, ID_STATICTEXT11,
       ID_STATICTEXT12;
-  using HeaderMembers = std::array<wxStaticText**, kCriterionCount>;
+  using HeaderMembers = std::array<wxStaticText**, kSelectionCriterionCount>;
 
   // Fills the label arrays and gives `window` the editors' client size and
   // colour and builds in it the grid at (10, 80), 1517 x 554, which shows

@@ -18,6 +18,7 @@
 #include "common/Text.h"
 #include "dimensioning/Dimenz.h"
 #include "selection/RankedPictureGrid.h"
+#include "selection/SetPatMat.h"
 #include "selection/model/PreferenceMatrix.h"
 #include "selection/model/Ranking.h"
 
@@ -635,7 +636,14 @@ void Vyber::OnButton12Click(wxCommandEvent&) {
 // ---------------------------------------------------------------------------
 // Preference matrix
 
-void Vyber::Zmena_parametru(wxCommandEvent&) {}
+// The editor works on copies; what it hands back becomes this window's
+// matrix, which the ranking on screen uses from the next choice on.
+void Vyber::Zmena_parametru(wxCommandEvent&) {
+  SetPatMat editor(ParamMat, Default_Mat, this, -1, wxDefaultPosition,
+                   wxDefaultSize);
+  editor.ShowModal();
+  ParamMat = editor.NewParMat;
+}
 
 // ---------------------------------------------------------------------------
 // Help

@@ -50,6 +50,15 @@ TEST_F(ParamMatTest, TakesTheGridsPartOfTheMatrixItIsGiven) {
   EXPECT_TRUE(sameMatrix(fromSmaller->ParMat, padded));
 }
 
+TEST_F(ParamMatTest, StartsFromTheBuiltInMatrixUnlessGivenOne) {
+  auto* window = new Param_mat(nullptr, wxID_ANY, wxPoint(5, 5), wxSize(9, 9));
+  EXPECT_TRUE(sameMatrix(window->ParMat, builtInMatrix()));
+  EXPECT_EQ(window->GetClientSize(), wxSize(1550, 700));
+  press(window->Button1);
+  EXPECT_TRUE(showsMatrix(window->Grid1, builtInMatrix()));
+  EXPECT_TRUE(sameMatrix(window->NewParMat, arma::zeros(17, 38)));
+}
+
 TEST_F(ParamMatTest, UseOnAnUntouchedWindowGivesZerosAndCloses) {
   auto* window = new Param_mat(nullptr);
   window->Show();

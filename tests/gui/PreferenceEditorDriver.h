@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
@@ -17,6 +19,8 @@
 #include "common/Text.h"
 #include "common/model/NumberText.h"
 #include "selection/SetPatMat.h"
+#include "selection/model/PreferenceMatrix.h"
+#include "support/Dialogs.h"
 
 namespace slq::test::editor {
 
@@ -30,14 +34,7 @@ inline arma::mat openedMatrix() {
   return matrix;
 }
 
-// Stands for the built-in matrix: whole numbers unlike the opened ones.
-inline arma::mat defaultMatrix() {
-  arma::mat matrix(17, 38);
-  for (arma::uword i = 0; i < 17; ++i)
-    for (arma::uword j = 0; j < 38; ++j)
-      matrix(i, j) = static_cast<double>((i + 2 * j) % 6);
-  return matrix;
-}
+inline arma::mat builtInMatrix() { return builtInPreferenceMatrix(); }
 
 // What the grid makes of a matrix: halves go up to the next whole number.
 inline arma::mat wholeNumbersOf(const arma::mat& matrix) {
@@ -113,6 +110,55 @@ class WorkEditor : public wxExpectModalBase<SetPatMat, WorkEditor> {
   std::function<void(SetPatMat*)> m_steps;
   int m_returnCode;
 };
+
+// The ways a modal run of the editor can end, and whether the result is
+// then the grid's whole numbers or else the matrix as opened.
+struct EditorEnding {
+  const char* name;
+  std::function<void(SetPatMat*)> steps;
+  bool takesTheGrid;
+};
+
+inline std::vector<EditorEnding> editorEndings() {
+  return {
+      {"ANO, then Použít nové nastavení",
+       [](SetPatMat* e) {
+         press(e->Button4);
+         press(e->Button3);
+       },
+       true},
+      {"NE", [](SetPatMat* e) { press(e->Button5); }, false},
+      {"ANO, edits, then Cancel",
+       [](SetPatMat* e) {
+         press(e->Button4);
+         type(e->Grid1, 0, 0, "5");
+         press(e->Button2);
+       },
+       false},
+      {"a close request on the question", [](SetPatMat* e) { e->Close(); },
+       false},
+      {"ANO, edits, Defaultní nastavení, then a close request",
+       [](SetPatMat* e) {
+         press(e->Button4);
+         type(e->Grid1, 3, 3, "1");
+         press(e->Button1);
+         e->Close();
+       },
+       false},
+  };
+}
+
+// "Load" or "Save" of an editor on its editing screen, with `path` chosen
+// in the file dialog.
+inline void load(SetPatMat* editor, const std::string& path) {
+  wxTEST_DIALOG(press(editor->Button6),
+                ExpectFileDialog::confirm(wxFD_OPEN, utf8(path)));
+}
+
+inline void save(SetPatMat* editor, const std::string& path) {
+  wxTEST_DIALOG(press(editor->Button7),
+                ExpectFileDialog::confirm(wxFD_SAVE, utf8(path)));
+}
 
 // An error box, answered with OK; its text is kept for the test to read.
 class RecordMessage : public wxExpectModalBase<wxMessageDialog, RecordMessage> {

@@ -35,7 +35,7 @@ template <>
 struct EditorFacts<SetPatMat> {
   // Opened on `matrix` and moved past the question to the grid.
   static SetPatMat* open(const arma::mat& matrix) {
-    auto* editor = new SetPatMat(matrix, defaultMatrix(), nullptr);
+    auto* editor = new SetPatMat(matrix, builtInMatrix(), nullptr);
     press(editor->Button4);
     return editor;
   }
@@ -45,7 +45,7 @@ struct EditorFacts<SetPatMat> {
             e->StaticText10, e->StaticText11, e->StaticText12};
   }
   // "Defaultní nastavení" restores the built-in matrix.
-  static arma::mat restoredByDefault(const arma::mat&) { return defaultMatrix(); }
+  static arma::mat restoredByDefault(const arma::mat&) { return builtInMatrix(); }
   static constexpr int buttonsLeft = 1035;
   static constexpr bool resizable = false;
 };
@@ -288,7 +288,7 @@ class SetPatMatTest : public slq::test::WindowTest {};
 
 TEST_F(SetPatMatTest, OpensOnTheQuestionWithTheGridReadyBehindIt) {
   const arma::mat opened = openedMatrix();
-  auto* editor = new SetPatMat(opened, defaultMatrix(), nullptr);
+  auto* editor = new SetPatMat(opened, builtInMatrix(), nullptr);
   EXPECT_EQ(editor->GetTitle(), "");
   EXPECT_EQ(editor->GetWindowStyleFlag() & wxCAPTION, 0);
   EXPECT_FALSE(editor->IsShown());
@@ -336,53 +336,22 @@ TEST_F(SetPatMatTest, OpensOnTheQuestionWithTheGridReadyBehindIt) {
 }
 
 // Shown modally and worked through; the result is what the caller takes.
-struct ModalCase {
-  const char* name;
-  std::function<void(SetPatMat*)> steps;
-  bool wholeNumbers;  // the result is the grid's whole numbers, else as opened
-};
-
 TEST_F(SetPatMatTest, ResultDependsOnHowTheModalRunEnds) {
-  const ModalCase cases[] = {
-      {"ANO, then Použít nové nastavení",
-       [](SetPatMat* e) {
-         press(e->Button4);
-         press(e->Button3);
-       },
-       true},
-      {"NE", [](SetPatMat* e) { press(e->Button5); }, false},
-      {"ANO, edits, then Cancel",
-       [](SetPatMat* e) {
-         press(e->Button4);
-         type(e->Grid1, 0, 0, "5");
-         press(e->Button2);
-       },
-       false},
-      {"a close request on the question", [](SetPatMat* e) { e->Close(); },
-       false},
-      {"ANO, edits, Defaultní nastavení, then a close request",
-       [](SetPatMat* e) {
-         press(e->Button4);
-         type(e->Grid1, 3, 3, "1");
-         press(e->Button1);
-         e->Close();
-       },
-       false},
-  };
   const arma::mat opened = openedMatrix();
-  for (const ModalCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetPatMat editor(opened, defaultMatrix(), nullptr);
-    wxTEST_DIALOG(editor.ShowModal(), WorkEditor(c.steps));
-    EXPECT_TRUE(sameMatrix(editor.NewParMat,
-                           c.wholeNumbers ? wholeNumbersOf(opened) : opened));
-    EXPECT_EQ(editor.NewParMat(0, 1), c.wholeNumbers ? 2.0 : 1.5);
+  for (const EditorEnding& ending : editorEndings()) {
+    SCOPED_TRACE(ending.name);
+    SetPatMat editor(opened, builtInMatrix(), nullptr);
+    wxTEST_DIALOG(editor.ShowModal(), WorkEditor(ending.steps));
+    EXPECT_TRUE(sameMatrix(editor.NewParMat, ending.takesTheGrid
+                                                 ? wholeNumbersOf(opened)
+                                                 : opened));
+    EXPECT_EQ(editor.NewParMat(0, 1), ending.takesTheGrid ? 2.0 : 1.5);
   }
 }
 
 // A close request after a "Použít nové nastavení" keeps its result.
 TEST_F(SetPatMatTest, ACloseAfterUseKeepsTheResult) {
-  auto* editor = new SetPatMat(openedMatrix(), defaultMatrix(), nullptr);
+  auto* editor = new SetPatMat(openedMatrix(), builtInMatrix(), nullptr);
   press(editor->Button4);
   type(editor->Grid1, 0, 0, "4");
   press(editor->Button3);

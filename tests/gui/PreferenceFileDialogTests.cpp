@@ -45,19 +45,9 @@ class PreferenceFileTest : public slq::test::WindowTest {
  protected:
   // The editor on its editing screen, opened on `matrix`.
   SetPatMat* openEditing(const arma::mat& matrix = openedMatrix()) {
-    auto* editor = new SetPatMat(matrix, defaultMatrix(), nullptr);
+    auto* editor = new SetPatMat(matrix, builtInMatrix(), nullptr);
     press(editor->Button4);
     return editor;
-  }
-
-  void load(SetPatMat* editor, const std::string& path) {
-    wxTEST_DIALOG(press(editor->Button6),
-                  ExpectFileDialog::confirm(wxFD_OPEN, slq::utf8(path)));
-  }
-
-  void save(SetPatMat* editor, const std::string& path) {
-    wxTEST_DIALOG(press(editor->Button7),
-                  ExpectFileDialog::confirm(wxFD_SAVE, slq::utf8(path)));
   }
 
   // Load or save that ends in an error box; returns its text.
@@ -108,12 +98,12 @@ TEST_F(PreferenceFileTest, SaveThenLoadShowsTheSameValues) {
 }
 
 TEST_F(PreferenceFileTest, ACommaSeparatedFileIsTakenLikeTheSavedForm) {
-  const arma::mat matrix = defaultMatrix();
+  const arma::mat matrix = builtInMatrix();
   SetPatMat* editor = openEditing();
   load(editor, folder.write("matice.csv", textOf(matrix, ",")));
   EXPECT_TRUE(showsMatrix(editor->Grid1, matrix));
   press(editor->Button3);
-  EXPECT_TRUE(sameMatrix(editor->NewParMat, matrix));
+  EXPECT_TRUE(sameMatrix(editor->NewParMat, wholeNumbersOf(matrix)));
 }
 
 TEST_F(PreferenceFileTest, ALargerMatrixKeepsItsExtrasInTheResultAndTheFile) {
@@ -136,7 +126,7 @@ TEST_F(PreferenceFileTest, ALargerMatrixKeepsItsExtrasInTheResultAndTheFile) {
 }
 
 TEST_F(PreferenceFileTest, LoadedValuesShowWholeAndAreCheckedAtTheNextEdit) {
-  arma::mat file = defaultMatrix();
+  arma::mat file = builtInMatrix();
   file(0, 0) = 9;
   file(5, 5) = -1;
   file(10, 10) = 2.5;
@@ -166,7 +156,7 @@ TEST_F(PreferenceFileTest, LoadedValuesShowWholeAndAreCheckedAtTheNextEdit) {
 }
 
 TEST_F(PreferenceFileTest, ANineLoadedAndTakenAtOnceReachesTheResult) {
-  arma::mat file = defaultMatrix();
+  arma::mat file = builtInMatrix();
   file(0, 0) = 9;
   file(1, 1) = 2.5;
   SetPatMat* editor = openEditing();
@@ -179,7 +169,7 @@ TEST_F(PreferenceFileTest, ANineLoadedAndTakenAtOnceReachesTheResult) {
 TEST_F(PreferenceFileTest, LoadThenCancelKeepsTheMatrixAsOpened) {
   const arma::mat opened = openedMatrix();
   SetPatMat* editor = openEditing(opened);
-  load(editor, folder.write("matice.txt", textOf(defaultMatrix())));
+  load(editor, folder.write("matice.txt", textOf(builtInMatrix())));
   press(editor->Button2);
   EXPECT_TRUE(sameMatrix(editor->NewParMat, opened));
 }
@@ -231,7 +221,7 @@ TEST_F(PreferenceFileTest, TheFileDialogsAskForTextFiles) {
 // Each refused file leaves the grid and the result as they were, and says
 // why.
 TEST_F(PreferenceFileTest, RefusedFilesChangeNothingAndSayWhy) {
-  arma::mat matrix = defaultMatrix();
+  arma::mat matrix = builtInMatrix();
   std::string ragged = textOf(matrix);
   ragged.insert(ragged.find('\n'), " 1");
   std::string word = textOf(matrix);
@@ -315,7 +305,7 @@ class ChooseThenDelete
 
 TEST_F(PreferenceFileTest, AFileThatDoesNotExistIsReported) {
   SetPatMat* editor = openEditing();
-  const std::string path = folder.write("zmizelá.txt", textOf(defaultMatrix()));
+  const std::string path = folder.write("zmizelá.txt", textOf(builtInMatrix()));
   std::string shown;
   wxTEST_DIALOG(press(editor->Button6), ChooseThenDelete(path),
                 RecordMessage(&shown));

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "common/model/ReplaceFile.h"
+#include "dimensioning/model/ReferenceTables.h"
+#include "selection/model/SelectionCriteria.h"
 
 namespace slq {
 namespace {
@@ -264,13 +266,14 @@ std::optional<Refusal> checkLoaded(const arma::mat& matrix) {
   if (matrix.is_empty())
     return Refusal{MatrixFileProblem::tooSmall,
                    "Soubor neobsahuje žádná čísla."};
-  if (matrix.n_rows < kMatrixFileRows || matrix.n_cols < kMatrixFileColumns)
+  const auto rows = static_cast<arma::uword>(kMeasureCount);
+  const auto cols = static_cast<arma::uword>(kOptionColumnCount);
+  if (matrix.n_rows < rows || matrix.n_cols < cols)
     return Refusal{MatrixFileProblem::tooSmall,
                    "Matice v souboru má " + decimal(matrix.n_rows) +
                        " řádků a " + decimal(matrix.n_cols) +
-                       " sloupců, potřebných je alespoň " +
-                       decimal(kMatrixFileRows) + " řádků a " +
-                       decimal(kMatrixFileColumns) + " sloupců."};
+                       " sloupců, potřebných je alespoň " + decimal(rows) +
+                       " řádků a " + decimal(cols) + " sloupců."};
   for (arma::uword row = 0; row < matrix.n_rows; ++row)
     for (arma::uword col = 0; col < matrix.n_cols; ++col)
       if (!std::isfinite(matrix(row, col)))

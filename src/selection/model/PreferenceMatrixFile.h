@@ -10,11 +10,6 @@
 
 namespace slq {
 
-// The smallest matrix the editors accept: one row per measure, one column
-// per criterion option.
-inline constexpr arma::uword kMatrixFileRows = 17;
-inline constexpr arma::uword kMatrixFileColumns = 38;
-
 // A file larger than this is refused before it is read.
 inline constexpr std::size_t kMatrixFileMaxBytes = 1024 * 1024;
 
@@ -33,7 +28,7 @@ enum class MatrixFileProblem {
   notANumber,
   notAMatrix,        // Armadillo's load refused it
   failed,            // Armadillo's load threw
-  tooSmall,
+  tooSmall,          // less than one row per measure, one column per option
   notFinite,
 };
 
