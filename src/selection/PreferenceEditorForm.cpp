@@ -138,7 +138,8 @@ void PreferenceEditorForm::createForm(wxWindow* window,
 
   Grid1 = new wxGrid(window, ID_GRID1, wxPoint(10, 80), wxSize(1517, 554), 0,
                      "ID_GRID1");
-  Grid1->CreateGrid(kMeasureCount, kOptionColumnCount, wxGrid::wxGridSelectCells);
+  Grid1->CreateGrid(kMeasureCount, kOptionColumnCount,
+                    wxGrid::wxGridSelectCells);
   Grid1->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
                         wxFONTWEIGHT_BOLD, false, face));
   Grid1->EnableEditing(true);
@@ -164,8 +165,9 @@ void PreferenceEditorForm::createForm(wxWindow* window,
   }
   Grid1->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
 
-  Button1 = createEditorButton(window, ID_BUTTON1, "ID_BUTTON1",
-                               "Defaultní nastavení", wxPoint(buttonsLeft, 640));
+  Button1 =
+      createEditorButton(window, ID_BUTTON1, "ID_BUTTON1",
+                         "Defaultní nastavení", wxPoint(buttonsLeft, 640));
   Button2 = createEditorButton(window, ID_BUTTON2, "ID_BUTTON2", "Cancel",
                                wxPoint(buttonsLeft + 170, 640));
   Button3 = createEditorButton(window, ID_BUTTON3, "ID_BUTTON3",

@@ -53,8 +53,9 @@ class PreferenceEditorForm {
       ID_STATICLINE8, ID_STATICLINE9, ID_STATICLINE10, ID_STATICLINE11,
       ID_STATICLINE12, ID_STATICLINE13, ID_STATICLINE14;
 
-  // Their criterion headers; the editors number them from different first
-  // numbers, and each header takes the id of its number.
+  // The ids of the criterion headers and of the modal editor's question.
+  // The editors number their headers from different first numbers, and
+  // each header takes the id of its number.
   static const long ID_STATICTEXT1, ID_STATICTEXT2, ID_STATICTEXT3,
       ID_STATICTEXT4, ID_STATICTEXT5, ID_STATICTEXT6, ID_STATICTEXT7,
       ID_STATICTEXT8, ID_STATICTEXT9, ID_STATICTEXT10, ID_STATICTEXT11,

@@ -45,7 +45,9 @@ struct EditorFacts<SetPatMat> {
             e->StaticText10, e->StaticText11, e->StaticText12};
   }
   // "Defaultní nastavení" restores the built-in matrix.
-  static arma::mat restoredByDefault(const arma::mat&) { return builtInMatrix(); }
+  static arma::mat restoredByDefault(const arma::mat&) {
+    return builtInMatrix();
+  }
   static constexpr int buttonsLeft = 1035;
   static constexpr bool resizable = false;
 };
@@ -252,8 +254,8 @@ TYPED_TEST(EditorTest, DefaultButtonRewritesEveryCellAndKeepsTheResult) {
   type(editor->Grid1, 0, 0, "1");
   type(editor->Grid1, 16, 37, "abc");
   press(editor->Button1);
-  EXPECT_TRUE(
-      showsMatrix(editor->Grid1, TestFixture::Facts::restoredByDefault(opened)));
+  EXPECT_TRUE(showsMatrix(editor->Grid1,
+                          TestFixture::Facts::restoredByDefault(opened)));
   EXPECT_TRUE(sameMatrix(editor->NewParMat, resultBefore));
   EXPECT_TRUE(sameMatrix(editor->ParMat, opened));
 }

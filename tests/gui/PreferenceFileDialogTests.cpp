@@ -141,10 +141,11 @@ TEST_F(PreferenceFileTest, LoadedValuesShowWholeAndAreCheckedAtTheNextEdit) {
 
   // One message per offending cell, in row order; each gets its value as
   // opened back.
-  wxTEST_DIALOG(type(editor->Grid1, 8, 8, "2"),
-                ExpectMessage(slq::utf8("zadaná hodnota musí být v rozsahu 5")),
-                ExpectMessage(slq::utf8("zadaná hodnota musí být v rozsahu 0")),
-                ExpectMessage(slq::utf8("zadaná hodnota musí být v rozsahu 5")));
+  wxTEST_DIALOG(
+      type(editor->Grid1, 8, 8, "2"),
+      ExpectMessage(slq::utf8("zadaná hodnota musí být v rozsahu 5")),
+      ExpectMessage(slq::utf8("zadaná hodnota musí být v rozsahu 0")),
+      ExpectMessage(slq::utf8("zadaná hodnota musí být v rozsahu 5")));
   EXPECT_EQ(cell(editor->Grid1, 0, 0), slq::formatFixed(opened(0, 0), 0));
   EXPECT_EQ(cell(editor->Grid1, 5, 5), slq::formatFixed(opened(5, 5), 0));
   EXPECT_EQ(cell(editor->Grid1, 16, 37), slq::formatFixed(opened(16, 37), 0));
@@ -179,7 +180,8 @@ TEST_F(PreferenceFileTest, SaveToAnExistingNameReplacesItWhole) {
       folder.write("matice.txt", std::string(50000, '7') + "\r\n");
   SetPatMat* editor = openEditing();
   save(editor, path);
-  EXPECT_EQ(readAll(path), slq::formatMatrixFile(wholeNumbersOf(openedMatrix())));
+  EXPECT_EQ(readAll(path),
+            slq::formatMatrixFile(wholeNumbersOf(openedMatrix())));
   EXPECT_EQ(folder.names(), Names{"matice.txt"});
 }
 
@@ -190,7 +192,8 @@ TEST_F(PreferenceFileTest, ASaveIntoAReadOnlyFolderIsReportedAndLeavesNothing) {
   SetPatMat* editor = openEditing();
   const std::string path = folder.file("jen čtení/matice.txt");
   const std::string shown = refused(editor->Button7, wxFD_SAVE, path);
-  EXPECT_EQ(shown.rfind("Soubor se nepodařilo uložit:\n" + path + "\n\n", 0), 0u)
+  EXPECT_EQ(shown.rfind("Soubor se nepodařilo uložit:\n" + path + "\n\n", 0),
+            0u)
       << shown;
   EXPECT_NE(shown.find("nelze zapisovat"), std::string::npos) << shown;
   EXPECT_EQ(folder.names("jen čtení"), Names{});
@@ -241,8 +244,8 @@ TEST_F(PreferenceFileTest, RefusedFilesChangeNothingAndSayWhy) {
     std::string bytes;
     const char* reason;
   } cases[] = {
-      {"too few rows", textOf(matrix.rows(0, 15)), "16 řádků a 38 sloupců"},
-      {"too few columns", textOf(matrix.cols(0, 36)), "17 řádků a 37 sloupců"},
+      {"too few rows", textOf(matrix.rows(0, 15)), "rozměr 16 × 38"},
+      {"too few columns", textOf(matrix.cols(0, 36)), "rozměr 17 × 37"},
       {"ragged lines", ragged, "nemají stejný počet hodnot"},
       {"text", word, "což není číslo"},
       {"NaN", textOf(withNan), "na řádku 3 ve sloupci 4 není konečné číslo"},

@@ -55,7 +55,9 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::string& path() const { return m_path; }
-  std::string file(const std::string& name) const { return m_path + "/" + name; }
+  std::string file(const std::string& name) const {
+    return m_path + "/" + name;
+  }
 
   std::string write(const std::string& name, const std::string& bytes) const {
     const std::string path = file(name);
@@ -76,11 +78,11 @@ class TempFolder {
   // where that cannot be done here; the test then has nothing to test.
   bool protect(const std::string& name) {
     const std::string path = file(name);
-    std::filesystem::permissions(
-        path,
-        std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-            std::filesystem::perms::others_write,
-        std::filesystem::perm_options::remove);
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
     m_protected.insert(path);
     if (refusesWriting(path)) return true;
     setImmutable(path, true);

@@ -91,7 +91,8 @@ TEST(MatrixFileFormat, WritesEachValueAsASpaceAndATwentyTwoCharacterField) {
       {123456.789, "  1.23456789000000e+005"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(slq::formatMatrixFile(arma::mat{c.value}), std::string(c.text) + "\r\n")
+    EXPECT_EQ(slq::formatMatrixFile(arma::mat{c.value}),
+              std::string(c.text) + "\r\n")
         << c.value;
 }
 
@@ -128,7 +129,8 @@ TEST(MatrixFile, SaveThenLoadGivesTheSameMatrix) {
 TEST(MatrixFile, ALargerMatrixIsKeptWholeAndSavedAgain) {
   TempFolder folder;
   const arma::mat matrix = fixtureMatrix(20, 40);
-  const auto load = slq::loadMatrixFile(folder.write("velka.txt", textOf(matrix)));
+  const auto load =
+      slq::loadMatrixFile(folder.write("velka.txt", textOf(matrix)));
   ASSERT_TRUE(load.accepted()) << load.message;
   EXPECT_TRUE(arma::approx_equal(load.matrix, matrix, "absdiff", 0.0));
 
@@ -232,14 +234,15 @@ std::vector<RefusedCase> refusedCases() {
 
   return {
       {"too few rows", textOf(fixtureMatrix(16, 38)),
-       MatrixFileProblem::tooSmall, "16 řádků a 38 sloupců"},
+       MatrixFileProblem::tooSmall, "rozměr 16 × 38 (řádky × sloupce)"},
       {"too few columns", textOf(fixtureMatrix(17, 37)),
-       MatrixFileProblem::tooSmall, "alespoň 17 řádků a 38 sloupců"},
+       MatrixFileProblem::tooSmall,
+       "rozměr 17 × 37 (řádky × sloupce), potřebný je alespoň 17 × 38."},
       {"only blanks", "   \n", MatrixFileProblem::tooSmall, "žádná čísla"},
       {"ragged lines", textOf(ragged), MatrixFileProblem::unevenRows,
        "řádek 1 jich má 38, řádek 2 39"},
-      {"ragged comma lines", textOf(raggedCsv, ","), MatrixFileProblem::unevenRows,
-       "řádek 17 37"},
+      {"ragged comma lines", textOf(raggedCsv, ","),
+       MatrixFileProblem::unevenRows, "řádek 17 37"},
       {"a word", textOf(withWord), MatrixFileProblem::notANumber,
        "Řádek 2 souboru obsahuje „abc“, což není číslo."},
       {"NaN", textOf(withNan), MatrixFileProblem::notFinite,
@@ -250,12 +253,12 @@ std::vector<RefusedCase> refusedCases() {
        MatrixFileProblem::notFinite, "na řádku 1 ve sloupci 1"},
       {"decimal commas", decimalCommas, MatrixFileProblem::notANumber,
        "„5 2“, což není číslo"},
-      {"an empty comma field", textOf(emptyField, ","), MatrixFileProblem::notANumber,
-       "Na řádku 1 souboru chybí hodnota."},
+      {"an empty comma field", textOf(emptyField, ","),
+       MatrixFileProblem::notANumber, "Na řádku 1 souboru chybí hodnota."},
       {"empty", "", MatrixFileProblem::empty, "Soubor je prázdný."},
       {"binary", binary, MatrixFileProblem::notText, "v textové podobě"},
-      {"raw binary doubles", std::string(
-           reinterpret_cast<const char*>(matrix.memptr()), 646 * 8),
+      {"raw binary doubles",
+       std::string(reinterpret_cast<const char*>(matrix.memptr()), 646 * 8),
        MatrixFileProblem::notText, "v textové podobě"},
       {"comma lines of very different lengths", wideCsv,
        MatrixFileProblem::unevenRows, "řádek 1 jich má 30000, řádek 2 1"},
@@ -270,18 +273,20 @@ std::vector<RefusedCase> refusedCases() {
        MatrixFileProblem::declaredTooLarge, "ohlašuje"},
       {"PGM of endless empty rows", "P5\n0 18446744073709551615\n255\n",
        MatrixFileProblem::declaredTooLarge, "ohlašuje"},
-      {"Armadillo text of a large size", "ARMA_MAT_TXT_FN008\n30000 30000\n1 2\n",
+      {"Armadillo text of a large size",
+       "ARMA_MAT_TXT_FN008\n30000 30000\n1 2\n",
        MatrixFileProblem::declaredTooLarge, "30000 × 30000"},
       {"Armadillo binary without sizes", "ARMA_MAT_BIN_FN008\n",
        MatrixFileProblem::badHeader, "Hlavička souboru"},
-      {"Armadillo binary of integers", "ARMA_MAT_BIN_IS004\n17 38\n" +
-           std::string(17 * 38 * 4, '\0'),
+      {"Armadillo binary of integers",
+       "ARMA_MAT_BIN_IS004\n17 38\n" + std::string(17 * 38 * 4, '\0'),
        MatrixFileProblem::badHeader, "Hlavička souboru"},
       {"Armadillo text with a word", "ARMA_MAT_TXT_FN008\n1 2\n1 abc\n",
        MatrixFileProblem::notANumber, "Soubor obsahuje „abc“"},
       {"Armadillo text too short", "ARMA_MAT_TXT_FN008\n17 38\n1 2 3\n",
        MatrixFileProblem::notAMatrix, "nelze přečíst jako matici"},
-      {"PGM of an enormous size", "P5\n100000 100000\n255\n" + std::string(10, 'x'),
+      {"PGM of an enormous size",
+       "P5\n100000 100000\n255\n" + std::string(10, 'x'),
        MatrixFileProblem::declaredTooLarge, "100000 × 100000"},
       {"PGM with a comment to the end", "P5 38 17 # no line end",
        MatrixFileProblem::badHeader, "Hlavička souboru"},
@@ -297,7 +302,8 @@ TEST(MatrixFile, RefusesWhatIsNotAFiniteMatrixOfAtLeast17By38) {
     const auto load = slq::loadMatrixFile(path);
     EXPECT_EQ(load.problem, c.problem) << c.name << ": " << load.message;
     EXPECT_FALSE(load.accepted()) << c.name;
-    EXPECT_EQ(load.message.rfind("Soubor nelze načíst:\n" + path + "\n\n", 0), 0u)
+    EXPECT_EQ(load.message.rfind("Soubor nelze načíst:\n" + path + "\n\n", 0),
+              0u)
         << c.name << ": " << load.message;
     EXPECT_NE(load.message.find(c.reason), std::string::npos)
         << c.name << ": " << load.message;
@@ -322,7 +328,8 @@ TEST(MatrixFile, RefusesPathsThatAreNoReadableFile) {
        "neexistuje"},
       {folder.file("složka"), MatrixFileProblem::notAFile, "není soubor"},
       {folder.file("roura"), MatrixFileProblem::notAFile, "není soubor"},
-      {folder.file("velký.txt"), MatrixFileProblem::tooLarge, "větší než 1 MiB"},
+      {folder.file("velký.txt"), MatrixFileProblem::tooLarge,
+       "větší než 1 MiB"},
   };
   for (const auto& c : cases) {
     const auto load = slq::loadMatrixFile(c.path);
@@ -351,7 +358,8 @@ class RandomFiles {
       case 3:
         return armaHeader("ARMA_MAT_BIN_FN008") + binaryBytes();
       case 4:
-        return armaHeader(pick(2) ? "ARMA_MAT_TXT_FN008" : "ARMA_MAT_TXT_IS004") +
+        return armaHeader(pick(2) ? "ARMA_MAT_TXT_FN008"
+                                  : "ARMA_MAT_TXT_IS004") +
                matrixText(true);
       case 5:
         return pgmHeader() + binaryBytes();
@@ -363,7 +371,9 @@ class RandomFiles {
   }
 
  private:
-  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+  int pick(int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(m_random);
+  }
 
   std::string size() {
     static const char* const sizes[] = {"17", "38", "0", "4000000000",
@@ -439,7 +449,8 @@ TEST(MatrixFileBadInput, EveryFileIsEitherAFiniteMatrixOrRefusedWithAMessage) {
       EXPECT_TRUE(load.matrix.is_finite()) << "file " << n;
     } else {
       ++refused;
-      EXPECT_EQ(load.message.rfind("Soubor nelze načíst:", 0), 0u) << "file " << n;
+      EXPECT_EQ(load.message.rfind("Soubor nelze načíst:", 0), 0u)
+          << "file " << n;
       EXPECT_GT(load.message.size(), std::strlen("Soubor nelze načíst:\n\n") +
                                          folder.file("matice.txt").size())
           << "file " << n;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -270,10 +271,10 @@ std::optional<Refusal> checkLoaded(const arma::mat& matrix) {
   const auto cols = static_cast<arma::uword>(kOptionColumnCount);
   if (matrix.n_rows < rows || matrix.n_cols < cols)
     return Refusal{MatrixFileProblem::tooSmall,
-                   "Matice v souboru má " + decimal(matrix.n_rows) +
-                       " řádků a " + decimal(matrix.n_cols) +
-                       " sloupců, potřebných je alespoň " + decimal(rows) +
-                       " řádků a " + decimal(cols) + " sloupců."};
+                   "Matice v souboru má rozměr " + decimal(matrix.n_rows) +
+                       " × " + decimal(matrix.n_cols) +
+                       " (řádky × sloupce), potřebný je alespoň " +
+                       decimal(rows) + " × " + decimal(cols) + "."};
   for (arma::uword row = 0; row < matrix.n_rows; ++row)
     for (arma::uword col = 0; col < matrix.n_cols; ++col)
       if (!std::isfinite(matrix(row, col)))
