@@ -175,6 +175,23 @@ TEST_F(PreferenceFileTest, LoadThenCancelKeepsTheMatrixAsOpened) {
   EXPECT_TRUE(sameMatrix(editor->NewParMat, opened));
 }
 
+// Load and Save write the result, but only a button decides it: a close
+// request without one returns the matrix as opened.
+TEST_F(PreferenceFileTest, ACloseAfterLoadOrSaveReturnsTheMatrixAsOpened) {
+  const arma::mat opened = openedMatrix();
+  SetPatMat* afterLoad = openEditing(opened);
+  load(afterLoad, folder.write("matice.txt", textOf(builtInMatrix())));
+  ASSERT_TRUE(sameMatrix(afterLoad->NewParMat, builtInMatrix()));
+  afterLoad->Close();
+  EXPECT_TRUE(sameMatrix(afterLoad->NewParMat, opened));
+
+  SetPatMat* afterSave = openEditing(opened);
+  save(afterSave, folder.file("ulozena.txt"));
+  ASSERT_TRUE(sameMatrix(afterSave->NewParMat, wholeNumbersOf(opened)));
+  afterSave->Close();
+  EXPECT_TRUE(sameMatrix(afterSave->NewParMat, opened));
+}
+
 TEST_F(PreferenceFileTest, SaveToAnExistingNameReplacesItWhole) {
   const std::string path =
       folder.write("matice.txt", std::string(50000, '7') + "\r\n");
