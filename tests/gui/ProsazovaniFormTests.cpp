@@ -77,17 +77,12 @@ TEST_F(ProsazovaniForm, OpensWithTheToolPicturesOnDisabledButtonsAndNoChoice) {
       NP_01_xpm, NP_02_xpm, NP_03_xpm, NP_04_xpm, NP_05_xpm, NP_06_xpm,
       NP_07_xpm, NP_08_xpm, NP_09_xpm, NP_10_xpm, NP_11_xpm, NP_12_xpm,
       NP_13_xpm, NP_14_xpm, NP_15_xpm, NP_16_xpm, NP_17_xpm, NP_18_xpm};
+  slq::test::ranking::expectCatalogueUnranked(pictureButtons(w),
+                                              scoreLabels(w), pictures);
   for (int k = 0; k < 18; ++k) {
-    SCOPED_TRACE(k + 1);
     wxBitmapButton* button = pictureButtons(w)[k];
-    // Shown as drawn, 100 x 100, never rescaled.
-    EXPECT_TRUE(showsPicture(button, pictures[k]));
+    // Drawn at the buttons' size and never rescaled.
     EXPECT_EQ(button->GetBitmapLabel().GetSize(), wxSize(100, 100));
-    EXPECT_FALSE(button->IsEnabled());
-    EXPECT_EQ(button->GetToolTip(), nullptr);
-    wxStaticText* label = scoreLabels(w)[k];
-    EXPECT_EQ(label->GetLabel(), "%");
-    EXPECT_GE(label->GetSize().x, label->GetTextExtent("%").x);
     EXPECT_TRUE(showsPicture(button, w->arrayOfXpm[k]));
   }
   for (wxChoice* choice : choices(w))
@@ -139,17 +134,8 @@ TEST_F(ProsazovaniForm, CriterionRowsAskTheirQuestionsWithTheirOptions) {
   EXPECT_EQ(w->Choice4->GetString(4), utf8("Rekreace - parky"));
 }
 
-// Every option shows whole in its choice, beside the drop-down arrow.
 TEST_F(ProsazovaniForm, EveryOptionFitsItsChoice) {
-  constexpr int kArrowAndPadding = 30;
-  for (wxChoice* choice : choices(w)) {
-    for (unsigned s = 0; s < choice->GetCount(); ++s) {
-      const wxString option = choice->GetString(s);
-      EXPECT_LE(choice->GetTextExtent(option).x,
-                choice->GetSize().x - kArrowAndPadding)
-          << option.utf8_string();
-    }
-  }
+  slq::test::ranking::expectEveryOptionFits(choices(w));
 }
 
 TEST_F(ProsazovaniForm, ThreeFramesWithoutCaptionsHoldTheCriterionColumns) {
@@ -174,22 +160,9 @@ TEST_F(ProsazovaniForm, ThreeFramesWithoutCaptionsHoldTheCriterionColumns) {
 }
 
 TEST_F(ProsazovaniForm, PictureGridHasThreeRowsOfSixCells) {
-  for (int k = 0; k < 18; ++k) {
-    SCOPED_TRACE(k + 1);
-    const wxPoint cell(650 + 120 * (k % 6), 30 + 140 * (k / 6));
-    wxBitmapButton* button = pictureButtons(w)[k];
-    EXPECT_EQ(button->GetPosition(), cell);
-    EXPECT_EQ(button->GetSize(), wxSize(100, 100));
+  slq::test::ranking::expectGridOfCells(pictureButtons(w), scoreLabels(w));
+  for (wxBitmapButton* button : pictureButtons(w))
     EXPECT_TRUE(button->HasFlag(wxBU_AUTODRAW));
-    wxStaticText* label = scoreLabels(w)[k];
-    EXPECT_EQ(label->GetPosition(), cell + wxPoint(0, 100));
-    const wxFont font = label->GetFont();
-    EXPECT_EQ(font.GetPointSize(), 12);
-    EXPECT_EQ(font.GetFamily(), wxFONTFAMILY_SWISS);
-    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD);
-    EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
-    EXPECT_FALSE(font.GetUnderlined());
-  }
   // The last row's labels stay inside the form.
   EXPECT_LE(w->text_procenta18->GetRect().GetBottom(), 495);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -102,6 +103,58 @@ void expectGridShowsItsRanking(Window* w,
   std::sort(ranked.begin(), ranked.end());
   EXPECT_EQ(ranked.back() - ranked.front(), count - 1) << "every item once";
   EXPECT_EQ(std::unique(ranked.begin(), ranked.end()), ranked.end());
+}
+
+// A new window shows `catalogue` in catalogue order on disabled buttons
+// without tooltips, each picture as drawn, and "%" whole under each.
+template <std::size_t N>
+void expectCatalogueUnranked(const std::vector<wxBitmapButton*>& buttons,
+                             const std::vector<wxStaticText*>& labels,
+                             const char* const* const (&catalogue)[N]) {
+  ASSERT_EQ(buttons.size(), N);
+  ASSERT_EQ(labels.size(), N);
+  for (std::size_t k = 0; k < N; ++k) {
+    SCOPED_TRACE(testing::Message() << "rank " << k + 1);
+    EXPECT_TRUE(showsPicture(buttons[k], catalogue[k]));
+    EXPECT_FALSE(buttons[k]->IsEnabled());
+    EXPECT_EQ(buttons[k]->GetToolTip(), nullptr);
+    EXPECT_EQ(labels[k]->GetLabel(), "%");
+    EXPECT_GE(labels[k]->GetSize().x, labels[k]->GetTextExtent("%").x);
+  }
+}
+
+// Rank position k stands in row k div 6 and column k mod 6 of cells 120
+// pixels wide and 140 high from (650, 30): a 100 x 100 button with its score
+// label under it in bold 12-point sans-serif.
+inline void expectGridOfCells(const std::vector<wxBitmapButton*>& buttons,
+                              const std::vector<wxStaticText*>& labels) {
+  ASSERT_EQ(buttons.size(), labels.size());
+  for (std::size_t k = 0; k < buttons.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "rank " << k + 1);
+    const wxPoint cell(650 + 120 * int(k % 6), 30 + 140 * int(k / 6));
+    EXPECT_EQ(buttons[k]->GetPosition(), cell);
+    EXPECT_EQ(buttons[k]->GetSize(), wxSize(100, 100));
+    EXPECT_EQ(labels[k]->GetPosition(), cell + wxPoint(0, 100));
+    const wxFont font = labels[k]->GetFont();
+    EXPECT_EQ(font.GetPointSize(), 12);
+    EXPECT_EQ(font.GetFamily(), wxFONTFAMILY_SWISS);
+    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
+    EXPECT_FALSE(font.GetUnderlined());
+  }
+}
+
+// Every option shows whole in its choice, beside the drop-down arrow.
+inline void expectEveryOptionFits(const std::vector<wxChoice*>& choices) {
+  constexpr int kArrowAndPadding = 30;
+  for (wxChoice* choice : choices) {
+    for (unsigned s = 0; s < choice->GetCount(); ++s) {
+      const wxString option = choice->GetString(s);
+      EXPECT_LE(choice->GetTextExtent(option).x,
+                choice->GetSize().x - kArrowAndPadding)
+          << option.utf8_string();
+    }
+  }
 }
 
 }  // namespace slq::test::ranking

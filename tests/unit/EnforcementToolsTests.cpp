@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cases/ToolRankingCases.h"
@@ -51,20 +52,16 @@ TEST(EnforcementMatrix, RowsAreToolsAndColumnsAreOptions) {
   EXPECT_EQ(m(16, 16), 2);
 }
 
+// Criterion 1 takes columns 0 to 3, 2 takes 4 to 8, 3 takes 9 to 11 and 4
+// takes 12 to 16.
 TEST(EnforcementCriteria, OwnConsecutiveBlocksOfTheSeventeenColumns) {
-  const auto& criteria = enforcementCriteria();
-  ASSERT_EQ(criteria.size(), 4u);
-  const arma::uword firsts[] = {0, 4, 9, 12};
-  const std::size_t counts[] = {4, 5, 3, 5};
-  arma::uword next = 0;
-  for (std::size_t n = 0; n < criteria.size(); ++n) {
-    SCOPED_TRACE(criteria[n].label);
-    EXPECT_EQ(criteria[n].firstColumn, firsts[n]);
-    EXPECT_EQ(criteria[n].firstColumn, next);
-    EXPECT_EQ(criteria[n].options.size(), counts[n]);
-    next += criteria[n].options.size();
-  }
-  EXPECT_EQ(next, arma::uword(kEnforcementOptionColumnCount));
+  std::vector<std::pair<arma::uword, arma::uword>> blocks;
+  for (const OptionBlock& block : optionBlocksOf(enforcementCriteria()))
+    blocks.push_back({block.firstColumn, block.optionCount});
+  const std::vector<std::pair<arma::uword, arma::uword>> expected = {
+      {0, 4}, {4, 5}, {9, 3}, {12, 5}};
+  EXPECT_EQ(blocks, expected);
+  EXPECT_EQ(12u + 5u, arma::uword(kEnforcementOptionColumnCount));
 }
 
 TEST(EnforcementCriteria, LabelsAndOptionsReadAsWritten) {

@@ -72,11 +72,10 @@ const std::vector<RankingCriterion>& enforcementCriteria() {
 }
 
 arma::mat enforcementMatrix() {
-  arma::mat matrix(kToolCount, kEnforcementOptionColumnCount);
-  for (int tool = 0; tool < kToolCount; ++tool)
-    for (int column = 0; column < kEnforcementOptionColumnCount; ++column)
-      matrix(tool, column) = kPoints[tool][column];
-  return matrix;
+  // Armadillo reads memory column by column, so the lines of tools come in
+  // as columns first.
+  return arma::mat(&kPoints[0][0], kEnforcementOptionColumnCount, kToolCount)
+      .t();
 }
 
 }  // namespace slq
