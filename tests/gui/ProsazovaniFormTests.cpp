@@ -64,13 +64,7 @@ struct IdsOf : prosazovani {
   }
 };
 
-class ProsazovaniForm : public slq::test::WindowTest {
- protected:
-  void SetUp() override {
-    w = new prosazovani(nullptr, 1, wxDefaultPosition, wxDefaultSize);
-  }
-  prosazovani* w = nullptr;
-};
+class ProsazovaniForm : public slq::test::NewWindowTest<prosazovani> {};
 
 TEST_F(ProsazovaniForm, OpensWithTheToolPicturesOnDisabledButtonsAndNoChoice) {
   const char* const* const pictures[] = {

@@ -44,13 +44,7 @@ wxColour windowColour() {
   return wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION);
 }
 
-class VyberForm : public slq::test::WindowTest {
- protected:
-  void SetUp() override {
-    w = new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
-  }
-  Vyber* w = nullptr;
-};
+class VyberForm : public slq::test::NewWindowTest<Vyber> {};
 
 TEST_F(VyberForm, OpensWithTheCatalogueOnDisabledPicturesAndNothingChosen) {
   const char* const* const pictures[] = {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,19 +20,16 @@ std::optional<Ranking> rankTools(const std::vector<int>& chosen) {
                    kToolRankingRules);
 }
 
-// No value below 0 also means that the attainable maximum, 2 points for
-// every criterion with a chosen option, can be read off any tool.
+// Only 0, 1 and 2: no value can pass for -1, the mark of a criterion
+// without a choice.
 TEST(EnforcementMatrix, RatesEighteenToolsWithZeroOneOrTwoPoints) {
   const arma::mat m = enforcementMatrix();
-  ASSERT_EQ(m.n_rows, 18u);
-  ASSERT_EQ(m.n_cols, 17u);
-  std::map<double, int> counts;
-  for (double value : m) ++counts[value];
-  ASSERT_EQ(counts.size(), 3u);
-  EXPECT_EQ(counts[0] + counts[1] + counts[2], 18 * 17);
-  EXPECT_EQ(counts[2], 118);
-  EXPECT_EQ(counts[1], 102);
-  EXPECT_EQ(counts[0], 86);
+  ASSERT_EQ(arma::size(m), arma::size(18, 17));
+  const arma::uvec counts = arma::hist(arma::vectorise(m), arma::vec{0, 1, 2});
+  EXPECT_EQ(arma::accu(m == 0 || m == 1 || m == 2), 18u * 17u);
+  EXPECT_EQ(counts(0), 86u);
+  EXPECT_EQ(counts(1), 102u);
+  EXPECT_EQ(counts(2), 118u);
 }
 
 TEST(EnforcementMatrix, RowsAreToolsAndColumnsAreOptions) {
