@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/CompactControls.h"
+#include "common/ControlNames.h"
 #include "common/FolderDialog.h"
 #include "common/MessageBoxes.h"
 #include "common/StatusBar.h"
@@ -96,6 +97,7 @@ wxBEGIN_EVENT_TABLE(prosazovani, wxFrame)
 wxEND_EVENT_TABLE()
 
 namespace {
+using slq::numberedName;
 using slq::translated;
 using slq::utf8;
 using Grid = slq::RankedPictureGrid;
@@ -143,10 +145,6 @@ const char* const* const kToolPictures[slq::kToolCount] = {
     NP_01_xpm, NP_02_xpm, NP_03_xpm, NP_04_xpm, NP_05_xpm, NP_06_xpm,
     NP_07_xpm, NP_08_xpm, NP_09_xpm, NP_10_xpm, NP_11_xpm, NP_12_xpm,
     NP_13_xpm, NP_14_xpm, NP_15_xpm, NP_16_xpm, NP_17_xpm, NP_18_xpm};
-
-wxString numberedName(const char* kind, int number) {
-  return wxString::Format("%s%d", kind, number);
-}
 
 constexpr char kItemHelpCaption[] = u8"Nápověda k položce";
 
@@ -206,15 +204,15 @@ prosazovani::~prosazovani() = default;
 void prosazovani::createCriteria() {
   // The columns of criterion labels, info buttons and choices; the middle
   // one overlaps each neighbour by a pixel.
-  StaticBox1 = new wxStaticBox(this, ID_STATICBOX1, wxEmptyString,
-                               wxPoint(10, 30), wxSize(320, 130), 0,
-                               "ID_STATICBOX1");
-  StaticBox2 = new wxStaticBox(this, ID_STATICBOX2, wxEmptyString,
-                               wxPoint(329, 30), wxSize(40, 130), 0,
-                               "ID_STATICBOX2");
-  StaticBox3 = new wxStaticBox(this, ID_STATICBOX3, wxEmptyString,
-                               wxPoint(368, 30), wxSize(170, 130), 0,
-                               "ID_STATICBOX3");
+  StaticBox1 =
+      new wxStaticBox(this, ID_STATICBOX1, wxEmptyString, wxPoint(10, 30),
+                      wxSize(320, 130), 0, "ID_STATICBOX1");
+  StaticBox2 =
+      new wxStaticBox(this, ID_STATICBOX2, wxEmptyString, wxPoint(329, 30),
+                      wxSize(40, 130), 0, "ID_STATICBOX2");
+  StaticBox3 =
+      new wxStaticBox(this, ID_STATICBOX3, wxEmptyString, wxPoint(368, 30),
+                      wxSize(170, 130), 0, "ID_STATICBOX3");
 
   const long labelIds[] = {ID_STATICTEXT1, ID_STATICTEXT2, ID_STATICTEXT3,
                            ID_STATICTEXT4};
@@ -229,15 +227,14 @@ void prosazovani::createCriteria() {
         wxPoint(kLabelX, rowY(n) + kLabelBelowControl), wxDefaultSize, 0,
         numberedName("ID_STATICTEXT", n + 1));
   for (int n = 0; n < slq::kEnforcementCriterionCount; ++n)
-    this->*kInfoButtonMembers[n] = new wxButton(
-        this, infoIds[n], translated("i"), wxPoint(kInfoButtonX, rowY(n)),
-        wxSize(25, 25), 0, wxDefaultValidator,
-        numberedName("ID_BUTTON", n + 1));
+    this->*kInfoButtonMembers[n] =
+        new wxButton(this, infoIds[n], translated("i"),
+                     wxPoint(kInfoButtonX, rowY(n)), wxSize(25, 25), 0,
+                     wxDefaultValidator, numberedName("ID_BUTTON", n + 1));
   for (int n = 0; n < slq::kEnforcementCriterionCount; ++n) {
-    auto* choice = new wxChoice(this, choiceIds[n],
-                                wxPoint(kChoiceX, rowY(n)), wxSize(160, 25), 0,
-                                nullptr, 0, wxDefaultValidator,
-                                numberedName("ID_CHOICE", n + 1));
+    auto* choice = new wxChoice(
+        this, choiceIds[n], wxPoint(kChoiceX, rowY(n)), wxSize(160, 25), 0,
+        nullptr, 0, wxDefaultValidator, numberedName("ID_CHOICE", n + 1));
     for (const char* option : criteria[n].options)
       choice->Append(translated(option));
     // One step below the theme's font, the longest option fits whole.
@@ -256,11 +253,10 @@ void prosazovani::createPictureGrid() {
       ID_BITMAPBUTTON13, ID_BITMAPBUTTON14, ID_BITMAPBUTTON15,
       ID_BITMAPBUTTON16, ID_BITMAPBUTTON17, ID_BITMAPBUTTON18};
   const long labelIds[] = {
-      ID_TEXTPROC1,  ID_TEXTPROC2,  ID_TEXTPROC3,  ID_TEXTPROC4,
-      ID_TEXTPROC5,  ID_TEXTPROC6,  ID_TEXTPROC7,  ID_TEXTPROC8,
-      ID_TEXTPROC9,  ID_TEXTPROC10, ID_TEXTPROC11, ID_TEXTPROC12,
-      ID_TEXTPROC13, ID_TEXTPROC14, ID_TEXTPROC15, ID_TEXTPROC16,
-      ID_TEXTPROC17, ID_TEXTPROC18};
+      ID_TEXTPROC1,  ID_TEXTPROC2,  ID_TEXTPROC3,  ID_TEXTPROC4,  ID_TEXTPROC5,
+      ID_TEXTPROC6,  ID_TEXTPROC7,  ID_TEXTPROC8,  ID_TEXTPROC9,  ID_TEXTPROC10,
+      ID_TEXTPROC11, ID_TEXTPROC12, ID_TEXTPROC13, ID_TEXTPROC14, ID_TEXTPROC15,
+      ID_TEXTPROC16, ID_TEXTPROC17, ID_TEXTPROC18};
 
   std::vector<wxBitmapButton*> buttons;
   for (int k = 0; k < slq::kToolCount; ++k) {
@@ -342,9 +338,10 @@ void prosazovani::fillTables() {
 // Ranked evaluation
 
 void prosazovani::OnChoiceSelect(wxCommandEvent&) {
-  const auto ranking = slq::rankItems(
-      ParamMat, slq::kToolCount, slq::optionBlocksOf(slq::enforcementCriteria()),
-      slq::chosenOptions(m_choices), slq::kToolRankingRules);
+  const auto ranking =
+      slq::rankItems(ParamMat, slq::kToolCount,
+                     slq::optionBlocksOf(slq::enforcementCriteria()),
+                     slq::chosenOptions(m_choices), slq::kToolRankingRules);
   if (ranking) slq::keepAndShowRanking(*this, *ranking, *m_grid);
 }
 
@@ -355,6 +352,7 @@ void prosazovani::zobraz_opatreni(int opatreni) {
   slq::openRankedDocument(*this, opatreni, utf8(kDocumentNotFound));
 }
 
+// clang-format off
 void prosazovani::OnBitmapButton1Click(wxCommandEvent&) { zobraz_opatreni(0); }
 void prosazovani::OnBitmapButton2Click(wxCommandEvent&) { zobraz_opatreni(1); }
 void prosazovani::OnBitmapButton3Click(wxCommandEvent&) { zobraz_opatreni(2); }
@@ -373,6 +371,7 @@ void prosazovani::OnBitmapButton15Click(wxCommandEvent&) { zobraz_opatreni(14); 
 void prosazovani::OnBitmapButton16Click(wxCommandEvent&) { zobraz_opatreni(15); }
 void prosazovani::OnBitmapButton17Click(wxCommandEvent&) { zobraz_opatreni(16); }
 void prosazovani::OnBitmapButton18Click(wxCommandEvent&) { zobraz_opatreni(17); }
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Help

@@ -1,8 +1,10 @@
 #include "selection/RankedPictureGrid.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/font.h>
 #include <wx/stattext.h>
 
+#include "common/ControlNames.h"
 #include "common/Text.h"
 #include "common/XpmImage.h"
 #include "common/model/NumberText.h"
@@ -16,10 +18,6 @@ constexpr int kGridY = 30;
 constexpr int kCellWidth = 120;
 constexpr int kCellHeight = 140;
 
-wxString numberedName(const char* kind, std::size_t rank) {
-  return wxString::Format("%s%zu", kind, rank + 1);
-}
-
 }  // namespace
 
 wxPoint RankedPictureGrid::cellPosition(std::size_t rank) {
@@ -32,7 +30,7 @@ wxBitmapButton* RankedPictureGrid::createButton(wxWindow* parent, long id,
   auto* button = new wxBitmapButton(
       parent, id, wxNullBitmap, cellPosition(rank),
       wxSize(kPictureSide, kPictureSide), style, wxDefaultValidator,
-      numberedName("ID_BITMAPBUTTON", rank));
+      numberedName("ID_BITMAPBUTTON", static_cast<int>(rank) + 1));
   button->Disable();
   return button;
 }
@@ -41,7 +39,8 @@ wxStaticText* RankedPictureGrid::createLabel(wxWindow* parent, long id,
                                              std::size_t rank) {
   auto* label = new wxStaticText(
       parent, id, wxEmptyString, cellPosition(rank) + wxPoint(0, kPictureSide),
-      wxDefaultSize, 0, numberedName("ID_TEXTPROC", rank));
+      wxDefaultSize, 0,
+      numberedName("ID_TEXTPROC", static_cast<int>(rank) + 1));
   label->SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
                         wxFONTWEIGHT_BOLD, false, wxEmptyString,
                         wxFONTENCODING_DEFAULT));

@@ -31,8 +31,7 @@ class RankedPictureGrid {
                                       std::size_t rank, long style);
   // The score label of `rank` in bold 12-point sans-serif, named
   // "ID_TEXTPROC" + (rank + 1); empty until setLabel writes it.
-  static wxStaticText* createLabel(wxWindow* parent, long id,
-                                   std::size_t rank);
+  static wxStaticText* createLabel(wxWindow* parent, long id, std::size_t rank);
 
   // Button k and label k show rank position k + 1; both lists are equally
   // long. Every picture is rescaled to `pictureSize` with the toolkit's normal

@@ -35,8 +35,7 @@ void keepAndShowRanking(Window& window, const Ranking& ranking,
   window.EvaluMat = ranking.criterionValues;
   window.SumVec = ranking.scores;
   copyInRankOrder(window.arrayOfXpm, ranking.order, window.arrayOfXpm_);
-  copyInRankOrder(window.nazvy_opatreni, ranking.order,
-                  window.nazvy_opatreni_);
+  copyInRankOrder(window.nazvy_opatreni, ranking.order, window.nazvy_opatreni_);
   window.poradi_opatreni_ = window.poradi_opatreni.elem(ranking.order);
   grid.showRanking(window.arrayOfXpm_, window.nazvy_opatreni_, window.SumVec);
 }
@@ -49,10 +48,9 @@ void openRankedDocument(Window& window, int rank,
                         const wxString& notFoundMessage) {
   if (rank < 0 || rank >= static_cast<int>(std::size(window.nazvy_opatreni_)))
     return;
-  const CatalogueRequest request =
-      openCatalogueDocument(window.myDIRPath, *window.DirDialog1,
-                            window.nazvy_opatreni_[rank] + ".pdf",
-                            notFoundMessage);
+  const CatalogueRequest request = openCatalogueDocument(
+      window.myDIRPath, *window.DirDialog1,
+      window.nazvy_opatreni_[rank] + ".pdf", notFoundMessage);
   window.myFILE = request.file;
   window.myPath = request.path;
 }

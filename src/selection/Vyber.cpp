@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 
 #include "common/CompactControls.h"
+#include "common/ControlNames.h"
 #include "common/FolderDialog.h"
 #include "common/MessageBoxes.h"
 #include "common/StatusBar.h"
@@ -123,6 +124,7 @@ wxBEGIN_EVENT_TABLE(Vyber, wxFrame)
 wxEND_EVENT_TABLE()
 
 namespace {
+using slq::numberedName;
 using slq::translated;
 using slq::utf8;
 
@@ -181,10 +183,6 @@ wxColour windowColour() {
 wxFont boldSwissFont(int points, const wxString& face = wxEmptyString) {
   return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
                 wxFONTWEIGHT_BOLD, false, face, wxFONTENCODING_DEFAULT);
-}
-
-wxString numberedName(const char* kind, int number) {
-  return wxString::Format("%s%d", kind, number);
 }
 
 // Every box but the module help carries this caption.

@@ -71,8 +71,8 @@ TEST_F(ProsazovaniForm, OpensWithTheToolPicturesOnDisabledButtonsAndNoChoice) {
       NP_01_xpm, NP_02_xpm, NP_03_xpm, NP_04_xpm, NP_05_xpm, NP_06_xpm,
       NP_07_xpm, NP_08_xpm, NP_09_xpm, NP_10_xpm, NP_11_xpm, NP_12_xpm,
       NP_13_xpm, NP_14_xpm, NP_15_xpm, NP_16_xpm, NP_17_xpm, NP_18_xpm};
-  slq::test::ranking::expectCatalogueUnranked(pictureButtons(w),
-                                              scoreLabels(w), pictures);
+  slq::test::ranking::expectCatalogueUnranked(pictureButtons(w), scoreLabels(w),
+                                              pictures);
   for (int k = 0; k < 18; ++k) {
     wxBitmapButton* button = pictureButtons(w)[k];
     // Drawn at the buttons' size and never rescaled.
@@ -84,8 +84,8 @@ TEST_F(ProsazovaniForm, OpensWithTheToolPicturesOnDisabledButtonsAndNoChoice) {
 }
 
 TEST_F(ProsazovaniForm, HoldsTheEnforcementMatrixAndEmptyResults) {
-  EXPECT_TRUE(arma::approx_equal(w->ParamMat, slq::enforcementMatrix(),
-                                 "absdiff", 0));
+  EXPECT_TRUE(
+      arma::approx_equal(w->ParamMat, slq::enforcementMatrix(), "absdiff", 0));
   EXPECT_EQ(w->SumVec.n_elem, 18u);
   EXPECT_TRUE(arma::all(w->SumVec == 0));
   EXPECT_EQ(w->EvaluMat.n_rows, 18u);
@@ -148,7 +148,8 @@ TEST_F(ProsazovaniForm, ThreeFramesWithoutCaptionsHoldTheCriterionColumns) {
     EXPECT_EQ(f.box->GetSize(), f.size);
   }
   for (int n = 0; n < 4; ++n) {
-    EXPECT_TRUE(w->StaticBox2->GetRect().Contains(infoButtons(w)[n]->GetRect()));
+    EXPECT_TRUE(
+        w->StaticBox2->GetRect().Contains(infoButtons(w)[n]->GetRect()));
     EXPECT_TRUE(w->StaticBox3->GetRect().Contains(choices(w)[n]->GetRect()));
   }
 }
@@ -170,7 +171,8 @@ TEST_F(ProsazovaniForm, ControlKHasIdKAndTheNameOfItsId) {
     controls.push_back(
         {"ID_STATICTEXT" + std::to_string(n), criterionLabels(w)[n - 1]});
   for (int n = 1; n <= 4; ++n)
-    controls.push_back({"ID_BUTTON" + std::to_string(n), infoButtons(w)[n - 1]});
+    controls.push_back(
+        {"ID_BUTTON" + std::to_string(n), infoButtons(w)[n - 1]});
   for (int n = 1; n <= 4; ++n)
     controls.push_back({"ID_CHOICE" + std::to_string(n), choices(w)[n - 1]});
   for (int k = 1; k <= 18; ++k)

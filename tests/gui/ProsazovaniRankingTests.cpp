@@ -35,9 +35,9 @@ TEST_F(ProsazovaniRanking, EveryCaseThroughTheChoices) {
     EXPECT_EQ(toolsShown(w), expected);
     EXPECT_EQ(labelsShown(w), slq::test::expectedLabels(c));
     EXPECT_EQ(tooltipsShown(w), namesOf(expected));
-    EXPECT_EQ(
-        std::vector<int>(w->poradi_opatreni_.begin(), w->poradi_opatreni_.end()),
-        expected);
+    EXPECT_EQ(std::vector<int>(w->poradi_opatreni_.begin(),
+                               w->poradi_opatreni_.end()),
+              expected);
     w->Destroy();
     slq::test::flushEvents();
   }

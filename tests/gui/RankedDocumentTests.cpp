@@ -150,8 +150,8 @@ TYPED_TEST(RankedDocuments, EachButtonOpensTheDocumentNamedByItsTooltip) {
 // The folder handed over before the window is shown is the one looked in.
 TYPED_TEST(RankedDocuments, TheFolderAssignedBeforeShowingIsLookedIn) {
   using F = Facts<TypeParam>;
-  const wxString folder = this->scratch.makeFolder(
-      utf8("předaný katalog"), this->allDocuments());
+  const wxString folder =
+      this->scratch.makeFolder(utf8("předaný katalog"), this->allDocuments());
   auto* w = new TypeParam(nullptr, 1, wxDefaultPosition, wxDefaultSize);
   w->myDIRPath = folder;
   w->Show(true);
@@ -189,8 +189,8 @@ TYPED_TEST(RankedDocuments, AMissingDocumentIsReportedWithoutAskingForAFolder) {
   EXPECT_TRUE(this->opened().empty());
   EXPECT_EQ(w->myPath, folder + "/" + this->documentOf(ranked[0]));
   click(F::buttons(w)[1]);  // this one is there
-  EXPECT_EQ(this->opened(), std::vector<wxString>{folder + "/" +
-                                              this->documentOf(ranked[1])});
+  EXPECT_EQ(this->opened(),
+            std::vector<wxString>{folder + "/" + this->documentOf(ranked[1])});
   EXPECT_EQ(w->myDIRPath, folder);
 }
 

@@ -27,8 +27,8 @@ void expectHelpBoxes(const std::vector<std::function<void()>>& triggers,
   ASSERT_EQ(triggers.size(), N);
   for (std::size_t i = 0; i < N; ++i) {
     SCOPED_TRACE(cases[i].name);
-    wxTEST_DIALOG(triggers[i](), ExpectMessage(utf8(cases[i].text),
-                                               utf8(cases[i].caption)));
+    wxTEST_DIALOG(triggers[i](),
+                  ExpectMessage(utf8(cases[i].text), utf8(cases[i].caption)));
   }
 }
 

@@ -147,8 +147,8 @@ TEST(ToolRanking, NothingChosenScoresEveryToolZeroInCatalogueOrder) {
   ASSERT_TRUE(ranking);
   EXPECT_TRUE(arma::all(ranking->scores == 0));
   EXPECT_EQ(test::itemNumbers(ranking->order),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                              15, 16, 17, 18}));
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                              16, 17, 18}));
 }
 
 }  // namespace
