@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/app.h>
@@ -195,23 +196,24 @@ class CountingBoxHook : public wxModalDialogHook {
   void Exit(wxDialog*) override {}
 };
 
-// Alternates two options of one criterion, so that every choice reorders the
-// grid and re-sets all 17 pictures, labels and tooltips.
-void reportSelectionChoice() {
-  auto* w = new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
+// Alternates two options of a ranking window's first criterion, so that
+// every choice reorders the grid and re-sets all its pictures, labels and
+// tooltips.
+template <typename Window>
+void reportRankingChoice(const char* what, int option, int otherOption) {
+  auto* w = new Window(nullptr, 1, wxDefaultPosition, wxDefaultSize);
   w->Show();
   waitUntilPainted(w);
   w->Choice2->SetSelection(0);
   send(w->Choice2, wxEVT_CHOICE);  // warm-up: enables the buttons
-  int option = 0;
   const auto samples = repeat(201, [&] {
-    option = option == 0 ? 2 : 0;  // "Záplavy" and "Přehřívání"
+    std::swap(option, otherOption);
     w->Choice1->SetSelection(option);
     const Clock::time_point start = Clock::now();
     send(w->Choice1, wxEVT_CHOICE, option);
     return millisecondsSince(start);
   });
-  report("one choice in Vyber, 17 pictures re-set", samples);
+  report(what, samples);
   w->Destroy();
   wxTheApp->ProcessIdle();
 }
@@ -283,7 +285,11 @@ int main(int argc, char** argv) {
                                     wxDefaultSize);
            });
          }));
-  reportSelectionChoice();
+  // "Přehřívání" and "Záplavy".
+  reportRankingChoice<Vyber>("one choice in Vyber, 17 pictures re-set", 0, 2);
+  // "Národní" and "Lokální".
+  reportRankingChoice<prosazovani>(
+      "one choice in prosazovani, 18 pictures re-set", 1, 3);
   reportCalculation("one calculation, 15 rows, station, climate", false);
   reportCalculation("one calculation, all 17 measures and storage", true);
   wxEntryCleanup();

@@ -1,13 +1,51 @@
 #include "selection/RankedPictureGrid.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/font.h>
 #include <wx/stattext.h>
 
+#include "common/ControlNames.h"
 #include "common/Text.h"
 #include "common/XpmImage.h"
 #include "common/model/NumberText.h"
 
 namespace slq {
+namespace {
+
+constexpr std::size_t kGridColumns = 6;
+constexpr int kGridX = 650;
+constexpr int kGridY = 30;
+constexpr int kCellWidth = 120;
+constexpr int kCellHeight = 140;
+
+}  // namespace
+
+wxPoint RankedPictureGrid::cellPosition(std::size_t rank) {
+  return wxPoint(kGridX + kCellWidth * static_cast<int>(rank % kGridColumns),
+                 kGridY + kCellHeight * static_cast<int>(rank / kGridColumns));
+}
+
+wxBitmapButton* RankedPictureGrid::createButton(wxWindow* parent, long id,
+                                                std::size_t rank, long style) {
+  auto* button = new wxBitmapButton(
+      parent, id, wxNullBitmap, cellPosition(rank),
+      wxSize(kPictureSide, kPictureSide), style, wxDefaultValidator,
+      numberedName("ID_BITMAPBUTTON", static_cast<int>(rank) + 1));
+  button->Disable();
+  return button;
+}
+
+wxStaticText* RankedPictureGrid::createLabel(wxWindow* parent, long id,
+                                             std::size_t rank) {
+  auto* label = new wxStaticText(
+      parent, id, wxEmptyString, cellPosition(rank) + wxPoint(0, kPictureSide),
+      wxDefaultSize, 0,
+      numberedName("ID_TEXTPROC", static_cast<int>(rank) + 1));
+  label->SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                        wxFONTWEIGHT_BOLD, false, wxEmptyString,
+                        wxFONTENCODING_DEFAULT));
+  return label;
+}
 
 RankedPictureGrid::RankedPictureGrid(std::vector<wxBitmapButton*> buttons,
                                      std::vector<wxStaticText*> labels,

@@ -13,11 +13,26 @@
 
 class wxBitmapButton;
 class wxStaticText;
+class wxWindow;
 
 namespace slq {
 
 class RankedPictureGrid {
  public:
+  // Rank position k (from 0) stands in row k div 6 and column k mod 6 of
+  // cells 120 pixels wide and 140 high from (650, 30): a square picture
+  // button with its score label under it.
+  static constexpr int kPictureSide = 100;
+  static wxPoint cellPosition(std::size_t rank);
+
+  // The picture button of `rank`: without a picture, disabled until the
+  // first ranking, named "ID_BITMAPBUTTON" + (rank + 1).
+  static wxBitmapButton* createButton(wxWindow* parent, long id,
+                                      std::size_t rank, long style);
+  // The score label of `rank` in bold 12-point sans-serif, named
+  // "ID_TEXTPROC" + (rank + 1); empty until setLabel writes it.
+  static wxStaticText* createLabel(wxWindow* parent, long id, std::size_t rank);
+
   // Button k and label k show rank position k + 1; both lists are equally
   // long. Every picture is rescaled to `pictureSize` with the toolkit's normal
   // quality, or shown as drawn when it is wxDefaultSize.

@@ -10,14 +10,15 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "common/CatalogueDocument.h"
 #include "common/CompactControls.h"
+#include "common/ControlNames.h"
 #include "common/FolderDialog.h"
 #include "common/MessageBoxes.h"
 #include "common/StatusBar.h"
 #include "common/Text.h"
 #include "dimensioning/Dimenz.h"
 #include "selection/RankedPictureGrid.h"
+#include "selection/RankingWindow.h"
 #include "selection/SetPatMat.h"
 #include "selection/model/PreferenceMatrix.h"
 #include "selection/model/Ranking.h"
@@ -124,6 +125,7 @@ wxBEGIN_EVENT_TABLE(Vyber, wxFrame)
 wxEND_EVENT_TABLE()
 
 namespace {
+using slq::numberedName;
 using slq::translated;
 using slq::utf8;
 
@@ -175,20 +177,6 @@ constexpr int kLabelX = 30;
 constexpr int kInfoButtonX = 336;
 constexpr int kChoiceX = 373;
 
-// The ranked picture grid: rows of six cells, the hand-over button in the
-// cell after the last picture.
-constexpr int kGridColumns = 6;
-constexpr int kGridX = 650;
-constexpr int kGridY = 30;
-constexpr int kCellWidth = 120;
-constexpr int kCellHeight = 140;
-constexpr int kPictureSide = 100;
-
-wxPoint cellPosition(int cell) {
-  return wxPoint(kGridX + kCellWidth * (cell % kGridColumns),
-                 kGridY + kCellHeight * (cell / kGridColumns));
-}
-
 wxColour windowColour() {
   return wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION);
 }
@@ -196,10 +184,6 @@ wxColour windowColour() {
 wxFont boldSwissFont(int points, const wxString& face = wxEmptyString) {
   return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
                 wxFONTWEIGHT_BOLD, false, face, wxFONTENCODING_DEFAULT);
-}
-
-wxString numberedName(const char* kind, int number) {
-  return wxString::Format("%s%d", kind, number);
 }
 
 // Every box but the module help carries this caption.
@@ -442,36 +426,28 @@ void Vyber::createPictureGrid() {
       ID_BITMAPBUTTON13, ID_BITMAPBUTTON14, ID_BITMAPBUTTON15,
       ID_BITMAPBUTTON16, ID_BITMAPBUTTON17};
 
+  using Grid = slq::RankedPictureGrid;
   std::vector<wxStaticText*> labels;
   for (int k = 0; k < slq::kMeasureCount; ++k) {
-    auto* label =
-        new wxStaticText(this, labelIds[k], wxEmptyString,
-                         cellPosition(k) + wxPoint(0, kPictureSide),
-                         wxDefaultSize, 0, numberedName("ID_TEXTPROC", k + 1));
-    label->SetFont(boldSwissFont(12));
-    this->*kScoreLabelMembers[k] = label;
-    labels.push_back(label);
+    labels.push_back(Grid::createLabel(this, labelIds[k], k));
+    this->*kScoreLabelMembers[k] = labels.back();
   }
   std::vector<wxBitmapButton*> buttons;
   for (int k = 0; k < slq::kMeasureCount; ++k) {
-    auto* button = new wxBitmapButton(
-        this, buttonIds[k], wxNullBitmap, cellPosition(k),
-        wxSize(kPictureSide, kPictureSide), 0, wxDefaultValidator,
-        numberedName("ID_BITMAPBUTTON", k + 1));
-    button->Disable();
-    this->*kPictureButtonMembers[k] = button;
-    buttons.push_back(button);
+    buttons.push_back(Grid::createButton(this, buttonIds[k], k, 0));
+    this->*kPictureButtonMembers[k] = buttons.back();
   }
-  m_grid = std::make_unique<slq::RankedPictureGrid>(
-      std::move(buttons), std::move(labels),
-      wxSize(kPictureSide, kPictureSide));
+  const wxSize pictureSize(Grid::kPictureSide, Grid::kPictureSide);
+  m_grid = std::make_unique<Grid>(std::move(buttons), std::move(labels),
+                                  pictureSize);
   for (int k = 0; k < slq::kMeasureCount; ++k)
     m_grid->setLabel(k, translated("%"));
 
-  Button12 = new wxButton(
-      this, ID_BUTTON12, translated("Přejít k \ndimenzování"),
-      cellPosition(slq::kMeasureCount), wxSize(kPictureSide, kPictureSide), 0,
-      wxDefaultValidator, "ID_BUTTON12");
+  // In the cell after the last picture.
+  Button12 = new wxButton(this, ID_BUTTON12,
+                          translated("Přejít k \ndimenzování"),
+                          Grid::cellPosition(slq::kMeasureCount), pictureSize,
+                          0, wxDefaultValidator, "ID_BUTTON12");
 }
 
 void Vyber::createBars() {
@@ -551,40 +527,20 @@ void Vyber::fillTables() {
 // ---------------------------------------------------------------------------
 // Ranked evaluation
 
-std::vector<int> Vyber::chosenOptions() const {
-  std::vector<int> chosen;
-  for (const wxChoice* choice : m_choices) {
-    const int selection = choice->GetSelection();
-    chosen.push_back(selection >= 0 ? selection : slq::kNotChosen);
-  }
-  return chosen;
-}
-
 void Vyber::OnChoiceSelect(wxCommandEvent&) {
   const auto ranking =
       slq::rankItems(ParamMat, slq::kMeasureCount, slq::selectionOptionBlocks(),
-                     chosenOptions(), slq::kMeasureRankingRules);
+                     slq::chosenOptions(m_choices), slq::kMeasureRankingRules);
   // A matrix without all the measures and options ranks nothing; the grid
   // keeps what it shows.
-  if (!ranking) return;
-  EvaluMat = ranking->criterionValues;
-  SumVec = ranking->scores;
-  slq::copyInRankOrder(arrayOfXpm, ranking->order, arrayOfXpm_);
-  slq::copyInRankOrder(nazvy_opatreni, ranking->order, nazvy_opatreni_);
-  poradi_opatreni_ = poradi_opatreni.elem(ranking->order);
-  m_grid->showRanking(arrayOfXpm_, nazvy_opatreni_, SumVec);
+  if (ranking) slq::keepAndShowRanking(*this, *ranking, *m_grid);
 }
 
 // ---------------------------------------------------------------------------
 // Measure documents
 
 void Vyber::zobraz_opatreni(int opatreni) {
-  if (opatreni < 0 || opatreni >= slq::kMeasureCount) return;
-  const slq::CatalogueRequest request = slq::openCatalogueDocument(
-      myDIRPath, *DirDialog1, nazvy_opatreni_[opatreni] + ".pdf",
-      utf8(kDocumentNotFound));
-  myFILE = request.file;
-  myPath = request.path;
+  slq::openRankedDocument(*this, opatreni, utf8(kDocumentNotFound));
 }
 
 void Vyber::OnBitmapButton1Click(wxCommandEvent&) { zobraz_opatreni(0); }

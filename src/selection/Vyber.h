@@ -215,9 +215,6 @@ class Vyber : public wxFrame {
   void bindHandlers();
   void fillTables();
 
-  // The option chosen for each criterion, or slq::kNotChosen.
-  std::vector<int> chosenOptions() const;
-
   // The numbered controls as arrays, for the loops over criteria and ranks.
   std::array<wxChoice*, slq::kSelectionCriterionCount> m_choices{};
   std::unique_ptr<slq::RankedPictureGrid> m_grid;

@@ -1,13 +1,12 @@
 #pragma once
 // Cases of the measure ranking, run both on the model and through the
-// measure-selection window's choices. Measures are given by number (1 to
-// 17), criteria by number (1 to 11) and options by their place in the
-// choice (0 for the first).
+// measure-selection window's choices.
 
 #include <armadillo>
 #include <string>
 #include <vector>
 
+#include "cases/RankingCases.h"
 #include "dimensioning/model/ReferenceTables.h"
 #include "selection/model/PreferenceMatrix.h"
 #include "selection/model/Ranking.h"
@@ -15,22 +14,11 @@
 
 namespace slq::test {
 
-struct Pick {
-  int criterion;
-  int option;
-};
-
 // A value that only a loaded preference-matrix file could bring.
 struct MatrixEdit {
   int measure;
   int column;
   double value;
-};
-
-// Consecutive rank positions whose measures show the same label.
-struct RankGroup {
-  const char* label;
-  std::vector<int> measures;
 };
 
 struct MeasureRankingCase {
@@ -166,24 +154,7 @@ inline arma::mat matrixOf(const MeasureRankingCase& c) {
 
 // The option of each criterion after the case's picks.
 inline std::vector<int> chosenAfter(const MeasureRankingCase& c) {
-  std::vector<int> chosen(kSelectionCriterionCount, kNotChosen);
-  for (const Pick& p : c.picks) chosen.at(p.criterion - 1) = p.option;
-  return chosen;
-}
-
-// Rank positions 1 to 17 as measure numbers and labels.
-inline std::vector<int> expectedOrder(const MeasureRankingCase& c) {
-  std::vector<int> order;
-  for (const RankGroup& g : c.expected)
-    order.insert(order.end(), g.measures.begin(), g.measures.end());
-  return order;
-}
-
-inline std::vector<std::string> expectedLabels(const MeasureRankingCase& c) {
-  std::vector<std::string> labels;
-  for (const RankGroup& g : c.expected)
-    labels.insert(labels.end(), g.measures.size(), g.label);
-  return labels;
+  return chosenAfter(c.picks, kSelectionCriterionCount);
 }
 
 }  // namespace slq::test

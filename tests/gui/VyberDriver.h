@@ -7,18 +7,18 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "DimenzDriver.h"
-#include "common/XpmImage.h"
+#include "RankingWindowDriver.h"
 #include "selection/Vyber.h"
 
 namespace slq::test::vyber {
 
-using dimenz::choose;
-using dimenz::click;
+using ranking::choose;
+using ranking::click;
+using ranking::menu;
+using ranking::showsPicture;
 
 inline std::vector<wxChoice*> choices(Vyber* w) {
   return {w->Choice1, w->Choice2,  w->Choice3, w->Choice4,
@@ -68,46 +68,21 @@ inline void pick(Vyber* w, int criterion, int option) {
   choose(choices(w).at(criterion - 1), option);
 }
 
-inline void menu(Vyber* w, wxMenuItem* item) {
-  wxCommandEvent event(wxEVT_MENU, item->GetId());
-  event.SetEventObject(w);
-  w->ProcessWindowEvent(event);
-}
-
-// Whether `button` shows exactly the picture drawn by `xpm`.
-inline bool showsPicture(wxBitmapButton* button, const char* const* xpm) {
-  const wxImage shown = button->GetBitmapLabel().ConvertToImage();
-  const wxImage drawn = imageFromXpm(xpm);
-  return shown.IsOk() && shown.GetSize() == drawn.GetSize() &&
-         std::memcmp(shown.GetData(), drawn.GetData(),
-                     3 * static_cast<size_t>(drawn.GetWidth()) *
-                         drawn.GetHeight()) == 0;
-}
-
 // The measure numbers at rank positions 1..17, read from the pictures.
 inline std::vector<int> measuresShown(Vyber* w) {
-  std::vector<int> shown;
-  for (wxBitmapButton* button : pictureButtons(w)) {
-    int measure = 0;
-    for (int m = 1; m <= kMeasureCount && !measure; ++m)
-      if (showsPicture(button, w->arrayOfXpm[m - 1])) measure = m;
-    shown.push_back(measure);
-  }
-  return shown;
+  return ranking::itemsShown(pictureButtons(w), w->arrayOfXpm);
 }
 
 inline std::vector<std::string> labelsShown(Vyber* w) {
-  std::vector<std::string> labels;
-  for (wxStaticText* label : scoreLabels(w))
-    labels.push_back(label->GetLabel().utf8_string());
-  return labels;
+  return ranking::labelsShown(scoreLabels(w));
 }
 
 inline std::vector<std::string> tooltipsShown(Vyber* w) {
-  std::vector<std::string> tips;
-  for (wxBitmapButton* button : pictureButtons(w))
-    tips.push_back(button->GetToolTipText().utf8_string());
-  return tips;
+  return ranking::tooltipsShown(pictureButtons(w));
+}
+
+inline void expectGridShowsItsRanking(Vyber* w) {
+  ranking::expectGridShowsItsRanking(w, pictureButtons(w), scoreLabels(w));
 }
 
 }  // namespace slq::test::vyber

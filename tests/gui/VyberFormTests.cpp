@@ -44,27 +44,15 @@ wxColour windowColour() {
   return wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION);
 }
 
-class VyberForm : public slq::test::WindowTest {
- protected:
-  void SetUp() override {
-    w = new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
-  }
-  Vyber* w = nullptr;
-};
+class VyberForm : public slq::test::NewWindowTest<Vyber> {};
 
 TEST_F(VyberForm, OpensWithTheCatalogueOnDisabledPicturesAndNothingChosen) {
   const char* const* const pictures[] = {
       _01_xpm, _02_xpm, _03_xpm, _04_xpm, _05_xpm, _06_xpm,
       _07_xpm, _08_xpm, _09_xpm, _10_xpm, _11_xpm, _12_xpm,
       _13_xpm, _14_xpm, _15_xpm, _16_xpm, _17_xpm};
-  for (int k = 0; k < slq::kMeasureCount; ++k) {
-    SCOPED_TRACE(k + 1);
-    wxBitmapButton* button = pictureButtons(w)[k];
-    EXPECT_TRUE(showsPicture(button, pictures[k]));
-    EXPECT_FALSE(button->IsEnabled());
-    EXPECT_EQ(button->GetToolTip(), nullptr);
-    EXPECT_EQ(scoreLabels(w)[k]->GetLabel(), "%");
-  }
+  slq::test::ranking::expectCatalogueUnranked(pictureButtons(w),
+                                              scoreLabels(w), pictures);
   for (wxChoice* choice : choices(w))
     EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
   EXPECT_TRUE(w->Button12->IsEnabled());
@@ -107,17 +95,8 @@ TEST_F(VyberForm, CriteriaAskTheirQuestionsWithTheirOptions) {
   EXPECT_EQ(w->Choice6->GetString(0), utf8("< 5 %"));
 }
 
-// Every option shows whole in its choice, beside the drop-down arrow.
 TEST_F(VyberForm, EveryOptionFitsItsChoice) {
-  constexpr int kArrowAndPadding = 30;
-  for (wxChoice* choice : choices(w)) {
-    for (unsigned s = 0; s < choice->GetCount(); ++s) {
-      const wxString option = choice->GetString(s);
-      EXPECT_LE(choice->GetTextExtent(option).x,
-                choice->GetSize().x - kArrowAndPadding)
-          << option.utf8_string();
-    }
-  }
+  slq::test::ranking::expectEveryOptionFits(choices(w));
   EXPECT_EQ(w->Choice4->GetString(2), utf8("> 15 "));
 }
 
@@ -186,18 +165,7 @@ TEST_F(VyberForm, GroupFramesCarryBoldCaptionsAroundTheirColumns) {
 }
 
 TEST_F(VyberForm, PictureGridHasThreeRowsOfSixCells) {
-  for (int k = 0; k < 17; ++k) {
-    SCOPED_TRACE(k + 1);
-    const wxPoint cell(650 + 120 * (k % 6), 30 + 140 * (k / 6));
-    EXPECT_EQ(pictureButtons(w)[k]->GetPosition(), cell);
-    EXPECT_EQ(pictureButtons(w)[k]->GetSize(), wxSize(100, 100));
-    wxStaticText* label = scoreLabels(w)[k];
-    EXPECT_EQ(label->GetPosition(), cell + wxPoint(0, 100));
-    const wxFont font = label->GetFont();
-    EXPECT_EQ(font.GetPointSize(), 12);
-    EXPECT_EQ(font.GetFamily(), wxFONTFAMILY_SWISS);
-    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD);
-  }
+  slq::test::ranking::expectGridOfCells(pictureButtons(w), scoreLabels(w));
   EXPECT_EQ(w->Button12->GetPosition(), wxPoint(1250, 310));
   EXPECT_EQ(w->Button12->GetSize(), wxSize(100, 100));
 }

@@ -9,21 +9,15 @@
 
 #include "VyberDriver.h"
 #include "common/Text.h"
-#include "support/Dialogs.h"
+#include "support/HelpBoxes.h"
 #include "support/Windows.h"
 
 namespace {
 
 using namespace slq::test::vyber;
-using slq::test::ExpectMessage;
+using slq::test::HelpCase;
 
 constexpr const char* kItemCaption = "Nápověda k položce";
-
-struct HelpCase {
-  const char* name;
-  const char* text;
-  const char* caption;
-};
 
 // Info buttons 1 to 11, then "O preferenční matici" and "O modulu".
 const HelpCase kHelpCases[] = {
@@ -143,14 +137,7 @@ std::vector<std::function<void()>> helpTriggers(Vyber* w) {
 }
 
 void expectEveryBox(Vyber* w) {
-  const auto triggers = helpTriggers(w);
-  ASSERT_EQ(triggers.size(), std::size(kHelpCases));
-  for (std::size_t i = 0; i < triggers.size(); ++i) {
-    SCOPED_TRACE(kHelpCases[i].name);
-    wxTEST_DIALOG(triggers[i](),
-                  ExpectMessage(slq::utf8(kHelpCases[i].text),
-                                slq::utf8(kHelpCases[i].caption)));
-  }
+  slq::test::expectHelpBoxes(helpTriggers(w), kHelpCases);
 }
 
 TEST_F(VyberHelp, EveryBoxShowsItsTextAndCaptionBeforeAnyChoice) {

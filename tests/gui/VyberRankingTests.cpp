@@ -3,15 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "VyberDriver.h"
 #include "cases/MeasureRankingCases.h"
-#include "common/Text.h"
-#include "common/model/NumberText.h"
 #include "support/Windows.h"
 
 namespace {
@@ -25,31 +22,6 @@ std::vector<std::string> namesOf(const std::vector<int>& measures) {
   std::vector<std::string> names;
   for (int m : measures) names.push_back(slq::selectionMeasureName(m - 1));
   return names;
-}
-
-// Each rank position shows the picture, tooltip and score of the measure the
-// window ranked there, on an enabled button, with the label whole.
-void expectGridShowsItsRanking(Vyber* w) {
-  const auto buttons = pictureButtons(w);
-  const auto labels = scoreLabels(w);
-  std::vector<int> ranked;
-  for (int k = 0; k < slq::kMeasureCount; ++k) {
-    SCOPED_TRACE(testing::Message() << "rank " << k + 1);
-    const int measure = static_cast<int>(w->poradi_opatreni_(k));
-    ASSERT_GE(measure, 1);
-    ASSERT_LE(measure, 17);
-    ranked.push_back(measure);
-    EXPECT_TRUE(buttons[k]->IsEnabled());
-    EXPECT_TRUE(showsPicture(buttons[k], w->arrayOfXpm[measure - 1]));
-    EXPECT_EQ(w->nazvy_opatreni_[k], w->nazvy_opatreni[measure - 1]);
-    EXPECT_EQ(buttons[k]->GetToolTipText(), w->nazvy_opatreni_[k]);
-    const wxString label = slq::utf8(slq::formatFixed(w->SumVec(k), 0) + " %");
-    EXPECT_EQ(labels[k]->GetLabel(), label);
-    EXPECT_GE(labels[k]->GetSize().x, labels[k]->GetTextExtent(label).x);
-  }
-  std::sort(ranked.begin(), ranked.end());
-  EXPECT_EQ(ranked.back() - ranked.front(), 16) << "every measure once";
-  EXPECT_EQ(std::unique(ranked.begin(), ranked.end()), ranked.end());
 }
 
 TEST_F(VyberRanking, EveryCaseThroughTheChoices) {

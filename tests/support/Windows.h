@@ -29,4 +29,15 @@ class WindowTest : public ::testing::Test {
   void TearDown() override;
 };
 
+// A window opened the way the main window opens it (no parent, id 1, default
+// position and size) and not yet shown.
+template <typename Window>
+class NewWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    w = new Window(nullptr, 1, wxDefaultPosition, wxDefaultSize);
+  }
+  Window* w = nullptr;
+};
+
 }  // namespace slq::test

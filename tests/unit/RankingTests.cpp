@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cases/MeasureRankingCases.h"
-#include "common/model/NumberText.h"
 #include "selection/model/Ranking.h"
 #include "selection/model/SelectionCriteria.h"
 
@@ -19,25 +18,15 @@ std::optional<Ranking> rankMeasures(const arma::mat& matrix,
                    kMeasureRankingRules);
 }
 
-std::vector<int> measureNumbers(const arma::uvec& order) {
-  std::vector<int> numbers;
-  for (arma::uword index : order)
-    numbers.push_back(static_cast<int>(index) + 1);
-  return numbers;
-}
-
-std::vector<std::string> labelsOf(const arma::rowvec& scores) {
-  std::vector<std::string> labels;
-  for (double score : scores) labels.push_back(formatFixed(score, 0) + " %");
-  return labels;
-}
+using test::itemNumbers;
+using test::labelsOf;
 
 TEST(MeasureRanking, RanksEveryCaseAsExpected) {
   for (const MeasureRankingCase& c : test::measureRankingCases()) {
     SCOPED_TRACE(c.name);
     const auto ranking = rankMeasures(test::matrixOf(c), test::chosenAfter(c));
     ASSERT_TRUE(ranking);
-    EXPECT_EQ(measureNumbers(ranking->order), test::expectedOrder(c));
+    EXPECT_EQ(itemNumbers(ranking->order), test::expectedOrder(c));
     EXPECT_EQ(labelsOf(ranking->scores), test::expectedLabels(c));
   }
 }
@@ -88,7 +77,7 @@ TEST(MeasureRanking, NothingChosenScoresEverythingZeroInCatalogueOrder) {
                    std::vector<int>(kSelectionCriterionCount, kNotChosen));
   ASSERT_TRUE(ranking);
   EXPECT_TRUE(arma::all(ranking->scores == 0));
-  EXPECT_EQ(measureNumbers(ranking->order),
+  EXPECT_EQ(itemNumbers(ranking->order),
             (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
                               16, 17}));
 }
@@ -103,7 +92,7 @@ TEST(MeasureRanking, ReadsOnlyTheMeasuresAndOptionsOfALargerMatrix) {
     larger.rows(17, 19).fill(1000);
     const auto ranking = rankMeasures(larger, test::chosenAfter(c));
     ASSERT_TRUE(ranking);
-    EXPECT_EQ(measureNumbers(ranking->order), test::expectedOrder(c));
+    EXPECT_EQ(itemNumbers(ranking->order), test::expectedOrder(c));
     EXPECT_EQ(labelsOf(ranking->scores), test::expectedLabels(c));
   }
 }

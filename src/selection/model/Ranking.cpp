@@ -24,6 +24,14 @@ bool fits(const arma::mat& matrix, arma::uword itemCount,
 
 }  // namespace
 
+std::vector<OptionBlock> optionBlocksOf(
+    const std::vector<RankingCriterion>& criteria) {
+  std::vector<OptionBlock> blocks;
+  for (const RankingCriterion& criterion : criteria)
+    blocks.push_back({criterion.firstColumn, criterion.options.size()});
+  return blocks;
+}
+
 std::optional<Ranking> rankItems(const arma::mat& matrix, arma::uword itemCount,
                                  const std::vector<OptionBlock>& criteria,
                                  const std::vector<int>& chosen,

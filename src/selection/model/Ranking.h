@@ -17,6 +17,17 @@ struct OptionBlock {
   arma::uword optionCount;
 };
 
+// A criterion as a window asks it.
+struct RankingCriterion {
+  const char* label;                 // UTF-8
+  arma::uword firstColumn;           // option s is column firstColumn + s
+  std::vector<const char*> options;  // UTF-8, in choice order
+};
+
+// The option columns of each criterion, for rankItems.
+std::vector<OptionBlock> optionBlocksOf(
+    const std::vector<RankingCriterion>& criteria);
+
 struct RankingRules {
   // Points an item can get for one chosen criterion; a score is the percent
   // of this times the number of chosen criteria.

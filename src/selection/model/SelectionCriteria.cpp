@@ -37,10 +37,7 @@ const std::vector<SelectionCriterion>& selectionCriteria() {
 }
 
 std::vector<OptionBlock> selectionOptionBlocks() {
-  std::vector<OptionBlock> blocks;
-  for (const SelectionCriterion& criterion : selectionCriteria())
-    blocks.push_back({criterion.firstColumn, criterion.options.size()});
-  return blocks;
+  return optionBlocksOf(selectionCriteria());
 }
 
 const char* selectionMeasureName(int index) {

@@ -11,11 +11,7 @@ namespace slq {
 constexpr int kSelectionCriterionCount = 11;
 constexpr int kOptionColumnCount = 38;  // the options of all criteria
 
-struct SelectionCriterion {
-  const char* label;                 // UTF-8
-  arma::uword firstColumn;           // option s is column firstColumn + s
-  std::vector<const char*> options;  // UTF-8, in choice order
-};
+using SelectionCriterion = RankingCriterion;
 
 // Criteria 1 to 11 in order.
 const std::vector<SelectionCriterion>& selectionCriteria();
