@@ -518,8 +518,10 @@ def counselling():
     glass = poly(path(arc_points(c, 10, 135, 405, 28),
                       [(c[0] + 4.4, c[1] + 13), (c[0] - 4.4, c[1] + 13)]))
     solid(cv, glass)
-    ink(cv, [(c[0] - 3, c[1] + 6), (c[0] - 1.5, c[1]), (c[0], c[1] + 4), (c[0] + 1.5, c[1]),
-             (c[0] + 3, c[1] + 6)], 1.0)
+    # the filament: two supports and a loop between them
+    ink(cv, [(c[0] - 2.5, c[1] + 13), (c[0] - 2.5, c[1] + 4)], 1.0)
+    ink(cv, [(c[0] + 2.5, c[1] + 13), (c[0] + 2.5, c[1] + 4)], 1.0)
+    ink(cv, arc_points((c[0], c[1] + 4), 2.5, 180, 360, 12), 1.0)
     solid(cv, box((c[0] - 5, c[1] + 13, c[0] + 5, c[1] + 19), 1.5), SOFT, THIN, 1.0)
     ink(cv, [(c[0] - 5, c[1] + 16), (c[0] + 5, c[1] + 16)], 1.0)
     # three people: two behind, one in front
