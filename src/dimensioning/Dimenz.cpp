@@ -22,7 +22,9 @@
 #include "dimensioning/model/DimensioningRun.h"
 #include "dimensioning/model/KeySplit.h"
 #include "dimensioning/model/ReferenceTables.h"
+#include "dimensioning/model/ResultTexts.h"
 #include "dimensioning/model/StorageCapture.h"
+#include "dimensioning/model/WindowRules.h"
 
 // Every control is created with its id's name as its window name.
 #define SLQ_NAMED(id) id, #id
@@ -221,6 +223,9 @@ const long Dimenz::ID_STATUSBAR1 = wxNewId();
 namespace {
 using slq::translated;
 using slq::utf8;
+
+const slq::WindowRules& rules() { return slq::dimenzRules(); }
+const slq::ReferenceNames& names() { return rules().names; }
 
 wxFont boldFont(int points) {
   return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
@@ -595,7 +600,7 @@ void Dimenz::createDevelopmentPanel() {
   Choice1 = newChoice(Panel1, SLQ_NAMED(ID_CHOICE1), wxPoint(445, 15),
                       wxSize(305, 25));
   int custom = wxNOT_FOUND;
-  for (const char* name : slq::kDevelopmentTypeNames)
+  for (const char* name : names().developmentTypes)
     custom = Choice1->Append(translated(name));
   Choice1->SetSelection(custom);
   StaticText2 =
@@ -653,7 +658,7 @@ void Dimenz::createInputPanel() {
     const wxString name = wxString::Format("ID_CHOICE%d", r + 3);
     *categories[r] = newChoice(ScrolledWindow2, choiceIds[r], name,
                                wxPoint(125, 30 * r), wxSize(450, 25));
-    for (const char* category : slq::kSurfaceCategoryNames)
+    for (const char* category : names().surfaceCategories)
       (*categories[r])->Append(translated(category));
     m_categoryChoices[r] = *categories[r];
   }
@@ -661,7 +666,7 @@ void Dimenz::createInputPanel() {
     const wxString name = wxString::Format("ID_CHOICE%d", r + 18);
     *slopes[r] = newChoice(ScrolledWindow2, choiceIds[15 + r], name,
                            wxPoint(605, 30 * r), wxSize(75, 25));
-    for (const char* slope : slq::kSlopeClassNames)
+    for (const char* slope : names().slopeClasses)
       (*slopes[r])->Append(translated(slope));
     m_slopeChoices[r] = *slopes[r];
   }
@@ -691,7 +696,7 @@ void Dimenz::createInputPanel() {
 
   Choice2 = newChoice(Panel2, SLQ_NAMED(ID_CHOICE2), wxPoint(610, 385),
                       wxSize(140, 25));
-  for (const char* item : slq::kStationChoiceItems)
+  for (const char* item : names().stationChoiceItems)
     Choice2->Append(translated(item));
   StaticText9 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT9),
                          u8"Nejbližší srážkoměrná stanice", wxPoint(60, 390));
@@ -981,9 +986,9 @@ void Dimenz::fillTables() {
   helsinki_green_factor = slq::greenFactorTable();
   soucinitel_odtoku = slq::runoffCoefficientTable();
   Uhrn_Srazek_Mat = slq::stationRainfallTable();
-  mat_HDV = slq::measureTable();
+  mat_HDV = slq::measureTable(rules().retentionRowFactor);
   LimKMZI = slq::kmziLimits();
-  for (const char* name : slq::kMeasureNames) CheckListBox1->Append(utf8(name));
+  for (const char* name : names().measures) CheckListBox1->Append(utf8(name));
   poradi_opatreni = slq::measureOrder();
   mat_ceny = slq::priceTable();
 }
@@ -1066,7 +1071,8 @@ void Dimenz::napln_mat_HDV() {
   std::array<double, slq::kMeasureSizeFieldCount> values{};
   for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
     values[f] = numberIn(m_measureSizeFields[f]);
-  mat_HDV = slq::fillMeasureSizes(mat_HDV, values, sizeFieldsEnabled());
+  mat_HDV = slq::fillMeasureSizes(mat_HDV, values, sizeFieldsEnabled(),
+                                  rules().sizes);
 }
 
 // ---------------------------------------------------------------------------
@@ -1185,7 +1191,7 @@ void Dimenz::klimazmena_text_enter(wxCommandEvent&) {
   // rainfall saved at the tick, so it is never raised twice.
   const bool local = Choice2->GetSelection() == 0 && CheckBox1->IsChecked();
   const float klim = singleIn(TextCtrl17);
-  switch (slq::classifyClimatePercent(klim)) {
+  switch (slq::classifyClimatePercent(klim, rules().climate)) {
     case slq::ClimatePercent::Apply:
       if (local)
         writeRaisedRainfall(mistni_udaj_srazky, slq::climateFactor(klim));
@@ -1233,28 +1239,30 @@ float Dimenz::Vypocet_KMZI(arma::mat mat_Ared) {
 float Dimenz::Bonus_KMZI(float kmzi) {
   return slq::kmziBonus(kmzi, mat_HDV,
                         slq::volumeFieldsEnabled(sizeFieldsEnabled()),
-                        numberIn(TextCtrl16));
+                        numberIn(TextCtrl16), rules().bonusRows);
 }
 
 float Dimenz::objem_nadrzi_HDV() {
   return slq::storageVolume(mat_HDV,
-                            slq::volumeFieldsEnabled(sizeFieldsEnabled()));
+                            slq::volumeFieldsEnabled(sizeFieldsEnabled()),
+                            rules().storageRows);
 }
 
 float Dimenz::Odecti_objem_HDV(float objem) {
   return slq::subtractStorage(objem, mat_HDV,
                               slq::volumeFieldsEnabled(sizeFieldsEnabled()),
-                              std::vector<int>(std::begin(slq::kStorageRows),
-                                               std::end(slq::kStorageRows)));
+                              rules().storageRows);
 }
 
 arma::mat Dimenz::zachyceno_v_nadrzi(arma::mat mat_Ared_HDV,
                                      float objem_nadrzi) {
-  return slq::captureInStorage(mat_Ared_HDV, objem_nadrzi, numberIn(TextCtrl1));
+  return slq::captureInStorage(mat_Ared_HDV, objem_nadrzi, numberIn(TextCtrl1))
+      .value_or(mat_Ared_HDV);
 }
 
 void Dimenz::investicni_naklady(arma::mat mat_HDV, arma::mat mat_ceny) {
-  const slq::CostEstimate costs = slq::investmentCosts(mat_HDV, mat_ceny);
+  const slq::CostEstimate costs =
+      slq::investmentCosts(mat_HDV, mat_ceny).value_or(slq::CostEstimate{});
   TextCtrl34->SetValue(oddelovac_tisicu(costs.minimum));
   TextCtrl35->SetValue(oddelovac_tisicu(costs.maximum));
   TextCtrl36->SetValue(oddelovac_tisicu(costs.average));
@@ -1289,6 +1297,10 @@ const char* problemMessage(slq::InputProblem problem) {
              u8"srážek'.";
     case slq::InputProblem::NoArea:
       return u8"Nekompletní zadání!\n\n Není zadána žádná plocha území.";
+    case slq::InputProblem::TotalMismatch:
+      return u8"Problém v zadání!\n\n Celková plocha území se liší od součtu "
+             u8"dílčích ploch.";
+    case slq::InputProblem::UnusableTables:
     case slq::InputProblem::None:
       break;
   }
@@ -1340,24 +1352,24 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
     input.surfaceNames.push_back(slq::bytesOf(name));
   input.volumeEnabled = slq::volumeFieldsEnabled(sizeFieldsEnabled());
 
-  const slq::CalculationResult result = slq::runCalculation(input);
+  const slq::CalculationResult result = slq::runCalculation(input, rules());
   Ared = 0;
   if (result.problem != slq::InputProblem::None) {
-    slq::showErrorBox(problemMessage(result.problem));
+    if (const char* message = problemMessage(result.problem))
+      slq::showErrorBox(message);
     return;
   }
+  const slq::RunTexts texts = slq::resultTexts(result, rules());
   if (result.totalMismatch)
-    slq::showErrorBox(
-        u8"Problém v zadání!\n\n Celková plocha území se liší od součtu "
-        u8"dílčích ploch.");
+    slq::showErrorBox(problemMessage(slq::InputProblem::TotalMismatch));
 
   // Without measures.
-  TextCtrl26->SetValue(utf8(result.without.peak));
-  TextCtrl27->SetValue(utf8(result.without.specific));
+  TextCtrl26->SetValue(utf8(texts.without.peak));
+  TextCtrl27->SetValue(utf8(texts.without.specific));
   Ared = result.peakWithout.reducedArea;
   Ared_bezHDV = Ared;
-  showRating(TextCtrl29, TextCtrl37, result.without.rating);
-  TextCtrl29->SetValue(utf8(result.without.kmzi));
+  showRating(TextCtrl29, TextCtrl37, texts.without.rating);
+  TextCtrl29->SetValue(utf8(texts.without.kmzi));
 
   // The measures on the surfaces and roofs.
   submat_HDV = result.placement.measureRows;
@@ -1369,15 +1381,15 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
     slq::showErrorBox(u8"Pro zealizaci HDV není dostatek střešních ploch.");
 
   // With measures, the costs and the volumes.
-  showRating(TextCtrl33, TextCtrl38, result.with.rating);
-  TextCtrl33->SetValue(utf8(result.with.kmzi));
-  TextCtrl34->SetValue(utf8(result.costTexts.minimum));
-  TextCtrl35->SetValue(utf8(result.costTexts.maximum));
-  TextCtrl36->SetValue(utf8(result.costTexts.average));
-  TextCtrl28->SetValue(utf8(result.without.volume));
-  TextCtrl30->SetValue(utf8(result.with.peak));
-  TextCtrl31->SetValue(utf8(result.with.specific));
-  TextCtrl32->SetValue(utf8(result.with.volume));
+  showRating(TextCtrl33, TextCtrl38, texts.with.rating);
+  TextCtrl33->SetValue(utf8(texts.with.kmzi));
+  TextCtrl34->SetValue(utf8(texts.costs.minimum));
+  TextCtrl35->SetValue(utf8(texts.costs.maximum));
+  TextCtrl36->SetValue(utf8(texts.costs.average));
+  TextCtrl28->SetValue(utf8(texts.without.volume));
+  TextCtrl30->SetValue(utf8(texts.with.peak));
+  TextCtrl31->SetValue(utf8(texts.with.specific));
+  TextCtrl32->SetValue(utf8(texts.with.volume));
   Ared = result.lastReducedArea;
 }
 

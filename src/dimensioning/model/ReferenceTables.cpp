@@ -2,7 +2,7 @@
 
 namespace slq {
 
-const char* const kSurfaceCategoryNames[kCategoryCount] = {
+const CategoryNames kSurfaceCategoryNames = {
     u8"Zpevněné plochy - střechy",
     u8"Komunikace - zpevněné",
     u8"Komunikace - propustné (zatravňovací dlažba)",
@@ -17,13 +17,13 @@ const char* const kSurfaceCategoryNames[kCategoryCount] = {
     u8"Vodní toky",
 };
 
-const char* const kSlopeClassNames[kSlopeClassCount] = {
+const SlopeClassNames kSlopeClassNames = {
     u8"< 1 %",
     u8"1 - 5 %",
     u8"> 5 %",
 };
 
-const char* const kDevelopmentTypeNames[kDevelopmentTypeCount] = {
+const DevelopmentTypeNames kDevelopmentTypeNames = {
     u8"Bytové domy",
     u8"Rodinné domy",
     u8"Výroba a skladování",
@@ -32,7 +32,7 @@ const char* const kDevelopmentTypeNames[kDevelopmentTypeCount] = {
     u8"Vlastní",
 };
 
-const char* const kStationChoiceItems[kStationChoiceCount] = {
+const StationChoiceItems kStationChoiceItems = {
     u8"Místní údaje",
     u8"Brno",
     u8"Bruntál",
@@ -58,7 +58,7 @@ const char* const kStationChoiceItems[kStationChoiceCount] = {
     u8"Horské lokality nad 650 m n.m.",
 };
 
-const char* const kMeasureNames[kMeasureCount] = {
+const MeasureNames kMeasureNames = {
     u8"Suchá (detenční) nádrž",
     u8"Retenční nádrž",
     u8"Podzemní retenční nádrž",
@@ -126,9 +126,6 @@ const MeasureSizeCell kMeasureSizeCells[kMeasureSizeFieldCount] = {
     {17, 16, kMeasureAreaCol},   // TextCtrl25
 };
 
-const int kStorageRows[kStorageRowCount] = {0, 1, 2, 7, 8, 9, 11, 12};
-const int kBonusRows[kBonusRowCount] = {0, 1, 7, 12};
-
 namespace {
 
 const double kRunoffCoefficients[kCategoryCount][kSlopeClassCount] = {
@@ -193,7 +190,7 @@ const double kKmziLimits[3][kKeyedTypeCount] = {
 };
 
 // Columns 2..5 of the measure table: runoff coefficient by slope class and
-// the KMZI factor. Row 19's factor weighs retention volumes.
+// the KMZI factor, the last row's factor given by the window.
 const double kMeasureConstants[kMeasureTableRows][4] = {
     {0, 0, 0, 2},
     {0, 0, 0, 2},
@@ -214,7 +211,7 @@ const double kMeasureConstants[kMeasureTableRows][4] = {
     {0, 0, 0, 2},
     {0.3, 0.4, 0.5, 1.8},
     {0, 0, 0, 0.7},
-    {0, 0, 0, 1.4},
+    {0, 0, 0, 0},
 };
 
 const double kPrices[kMeasureTableRows][kPriceTableColumns] = {
@@ -264,11 +261,12 @@ arma::mat areaSplitKey() { return toMatrix(kSplitKey); }
 
 arma::mat kmziLimits() { return toMatrix(kKmziLimits); }
 
-arma::mat measureTable() {
+arma::mat measureTable(double retentionRowFactor) {
   arma::mat m(kMeasureTableRows, kMeasureTableColumns, arma::fill::zeros);
   for (int r = 0; r < kMeasureTableRows; ++r)
     for (int c = 0; c < 4; ++c)
       m(r, kMeasureCoefficientCol + c) = kMeasureConstants[r][c];
+  m(kRetentionFactorRow, kMeasureKmziFactorCol) = retentionRowFactor;
   return m;
 }
 
@@ -278,6 +276,19 @@ arma::vec measureOrder() {
   arma::vec v(kMeasureCount);
   for (int i = 0; i < kMeasureCount; ++i) v(i) = i + 1;
   return v;
+}
+
+bool isAreaMatrix(const arma::mat& m) {
+  return m.n_cols == static_cast<arma::uword>(kAreaColumnCount);
+}
+
+bool isMeasureTable(const arma::mat& m) {
+  return m.n_rows > static_cast<arma::uword>(kIntensiveRoofRow) &&
+         m.n_cols == static_cast<arma::uword>(kMeasureTableColumns);
+}
+
+bool isPriceTable(const arma::mat& m) {
+  return m.n_cols == static_cast<arma::uword>(kPriceTableColumns);
 }
 
 }  // namespace slq
