@@ -15,8 +15,11 @@
 
 #include "common/CompactControls.h"
 #include "common/MessageBoxes.h"
-#include "common/model/NumberText.h"
 #include "common/Text.h"
+#include "dimensioning/ControlBuilders.h"
+#include "dimensioning/MeasureControls.h"
+#include "dimensioning/ResultDisplay.h"
+#include "dimensioning/SiteControls.h"
 #include "dimensioning/model/CostEstimate.h"
 #include "dimensioning/model/DimensioningKernels.h"
 #include "dimensioning/model/DimensioningRun.h"
@@ -25,9 +28,6 @@
 #include "dimensioning/model/ResultTexts.h"
 #include "dimensioning/model/StorageCapture.h"
 #include "dimensioning/model/WindowRules.h"
-
-// Every control is created with its id's name as its window name.
-#define SLQ_NAMED(id) id, #id
 
 const long Dimenz::ID_STATICTEXT1 = wxNewId();
 const long Dimenz::ID_STATICTEXT2 = wxNewId();
@@ -221,74 +221,23 @@ const long Dimenz::ID_MENUITEM7 = wxNewId();
 const long Dimenz::ID_STATUSBAR1 = wxNewId();
 
 namespace {
+using slq::boldFont;
+using slq::colourOf;
+using slq::fixedText;
+using slq::newButton;
+using slq::newChoice;
+using slq::newField;
+using slq::newInfoButton;
+using slq::newLabel;
+using slq::numberIn;
+using slq::setBoldLabelFont;
+using slq::singleIn;
 using slq::translated;
 using slq::utf8;
+using HelpText = slq::HelpText;
 
 const slq::WindowRules& rules() { return slq::dimenzRules(); }
 const slq::ReferenceNames& names() { return rules().names; }
-
-wxFont boldFont(int points) {
-  return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                wxFONTWEIGHT_BOLD, false, wxEmptyString,
-                wxFONTENCODING_DEFAULT);
-}
-
-// A label keeps the size that fits its text in its own font. GTK measures
-// the new font only once the widget's style is recomputed, so the text is
-// measured here directly.
-void setBoldLabelFont(wxStaticText* label, int points) {
-  label->SetFont(boldFont(points));
-  wxSize size = label->GetSize();
-  size.IncTo(label->GetTextExtent(label->GetLabel()));
-  label->SetSize(size);
-}
-
-wxColour colourOf(const slq::Rgb& rgb) {
-  return wxColour(rgb.red, rgb.green, rgb.blue);
-}
-
-wxStaticText* newLabel(wxWindow* parent, long id, const wxString& name,
-                       const char* text, const wxPoint& pos) {
-  return new wxStaticText(parent, id, translated(text), pos, wxDefaultSize, 0,
-                          name);
-}
-
-wxTextCtrl* newField(wxWindow* parent, long id, const wxString& name,
-                     const wxString& text, const wxPoint& pos,
-                     const wxSize& size, long style = 0) {
-  return new wxTextCtrl(parent, id, text, pos, size, style, wxDefaultValidator,
-                        name);
-}
-
-wxButton* newButton(wxWindow* parent, long id, const wxString& name,
-                    const char* text, const wxPoint& pos, const wxSize& size) {
-  return new wxButton(parent, id, translated(text), pos, size, 0,
-                      wxDefaultValidator, name);
-}
-
-wxButton* newInfoButton(wxWindow* parent, long id, const wxString& name,
-                        const wxPoint& pos) {
-  return newButton(parent, id, name, "i", pos, wxSize(25, 25));
-}
-
-wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
-                    const wxPoint& pos, const wxSize& size) {
-  return new wxChoice(parent, id, pos, size, 0, nullptr, 0, wxDefaultValidator,
-                      name);
-}
-
-// Numbers in the window's fields are read and written only through these.
-double numberIn(const wxTextCtrl* field) {
-  return slq::readNumber(slq::bytesOf(field->GetValue()));
-}
-
-float singleIn(const wxTextCtrl* field) {
-  return slq::readSingle(slq::bytesOf(field->GetValue()));
-}
-
-wxString fixedText(double value, int decimals) {
-  return utf8(slq::formatFixed(value, decimals));
-}
 
 // Labels and fields of panel 3 by member number, for the measure tables.
 wxStaticText* Dimenz::*const kStaticTextMembers[] = {
@@ -400,13 +349,15 @@ constexpr int kSizeFieldLabels[slq::kMeasureSizeFieldCount] = {
     16, 17, 19, 20, 22, 24, 26, 27, 29, 31, 33,
     34, 36, 38, 40, 42, 44, 45, 47, 49, 51, 53};
 
+// The measure whose title or field label StaticText `member` is.
+int measureOfLabel(int member) {
+  int n = 1;
+  while (n < slq::kMeasureCount && member >= kMeasureTitles[n]) ++n;
+  return n;
+}
+
 // Size field f is TextCtrl(f + 2), skipping 16 and 17 of panel 2.
 int sizeFieldMember(int f) { return f < 14 ? f + 2 : f + 4; }
-
-struct HelpText {
-  const char* text;
-  const char* caption;
-};
 
 // O_modulu
 constexpr HelpText k_O_modulu{
@@ -549,9 +500,7 @@ constexpr HelpText k_i_typ_rozvoj_ploch{
     u8"komerční“.",
     u8"Nápověda k položce \"Typ rozvojové plochy\""};
 
-void showHelp(const HelpText& help) {
-  slq::showHelpBox(help.text, help.caption);
-}
+using slq::showHelp;
 
 }  // namespace
 
@@ -580,6 +529,10 @@ Dimenz::Dimenz(wxWindow* parent, wxWindowID /*id*/)
   createInputPanel();
   createMeasurePanel();
   createResultPanels();
+  m_site.developmentType = Choice1;
+  m_site.total = TextCtrl16;
+  m_site.edit = Button2;
+  m_site.replaceable = CheckListBox2;
   createMenus();
   // Without window decorations the frame is all client area; the bars took
   // their room out of it, so give the working area its full size again.
@@ -620,56 +573,35 @@ void Dimenz::createInputPanel() {
   ScrolledWindow2->SetScrollbars(2, 2, 8, 8);
   ScrolledWindow2->SetVirtualSize(350, 475);
 
-  wxTextCtrl** areas[15] = {&Plocha_1,  &Plocha_2,  &Plocha_3,  &Plocha_4,
-                            &Plocha_5,  &Plocha_6,  &Plocha_7,  &Plocha_8,
-                            &Plocha_9,  &Plocha_10, &Plocha_11, &Plocha_12,
-                            &Plocha_13, &Plocha_14, &Plocha_15};
-  wxChoice** categories[15] = {&Kategorie_1,  &Kategorie_2,  &Kategorie_3,
-                               &Kategorie_4,  &Kategorie_5,  &Kategorie_6,
-                               &Kategorie_7,  &Kategorie_8,  &Kategorie_9,
-                               &Kategorie_10, &Kategorie_11, &Kategorie_12,
-                               &Kategorie_13, &Kategorie_14, &Kategorie_15};
-  wxChoice** slopes[15] = {&Sklon_1,  &Sklon_2,  &Sklon_3,  &Sklon_4,
-                           &Sklon_5,  &Sklon_6,  &Sklon_7,  &Sklon_8,
-                           &Sklon_9,  &Sklon_10, &Sklon_11, &Sklon_12,
-                           &Sklon_13, &Sklon_14, &Sklon_15};
-  const long areaIds[15] = {ID_TEXTCTRL1,  ID_TEXTCTRL2,  ID_TEXTCTRL3,
-                            ID_TEXTCTRL4,  ID_TEXTCTRL5,  ID_TEXTCTRL6,
-                            ID_TEXTCTRL7,  ID_TEXTCTRL8,  ID_TEXTCTRL9,
-                            ID_TEXTCTRL10, ID_TEXTCTRL11, ID_TEXTCTRL12,
-                            ID_TEXTCTRL13, ID_TEXTCTRL14, ID_TEXTCTRL15};
-  const long choiceIds[30] = {
-      ID_CHOICE3,  ID_CHOICE4,  ID_CHOICE5,  ID_CHOICE6,  ID_CHOICE7,
-      ID_CHOICE8,  ID_CHOICE9,  ID_CHOICE10, ID_CHOICE11, ID_CHOICE12,
-      ID_CHOICE13, ID_CHOICE14, ID_CHOICE15, ID_CHOICE16, ID_CHOICE17,
-      ID_CHOICE18, ID_CHOICE19, ID_CHOICE20, ID_CHOICE21, ID_CHOICE22,
-      ID_CHOICE23, ID_CHOICE24, ID_CHOICE25, ID_CHOICE26, ID_CHOICE27,
-      ID_CHOICE28, ID_CHOICE29, ID_CHOICE30, ID_CHOICE31, ID_CHOICE32};
-
-  // Areas first, then categories, then slopes: the Tab order goes down
-  // each column in turn.
-  for (int r = 0; r < 15; ++r) {
-    const wxString name = wxString::Format("ID_TEXTCTRL%d", r + 1);
-    *areas[r] = newField(ScrolledWindow2, areaIds[r], name, translated("---"),
-                         wxPoint(5, 30 * r), wxSize(90, 25));
-    m_areaFields[r] = *areas[r];
-  }
-  for (int r = 0; r < 15; ++r) {
-    const wxString name = wxString::Format("ID_CHOICE%d", r + 3);
-    *categories[r] = newChoice(ScrolledWindow2, choiceIds[r], name,
-                               wxPoint(125, 30 * r), wxSize(450, 25));
-    for (const char* category : names().surfaceCategories)
-      (*categories[r])->Append(translated(category));
-    m_categoryChoices[r] = *categories[r];
-  }
-  for (int r = 0; r < 15; ++r) {
-    const wxString name = wxString::Format("ID_CHOICE%d", r + 18);
-    *slopes[r] = newChoice(ScrolledWindow2, choiceIds[15 + r], name,
-                           wxPoint(605, 30 * r), wxSize(75, 25));
-    for (const char* slope : names().slopeClasses)
-      (*slopes[r])->Append(translated(slope));
-    m_slopeChoices[r] = *slopes[r];
-  }
+  m_site.createRows(
+      ScrolledWindow2, {5, wxSize(90, 25), 125, wxSize(450, 25), 605,
+                        wxSize(75, 25)},
+      {{{SLQ_NAMED(ID_TEXTCTRL1)},  {SLQ_NAMED(ID_TEXTCTRL2)},
+        {SLQ_NAMED(ID_TEXTCTRL3)},  {SLQ_NAMED(ID_TEXTCTRL4)},
+        {SLQ_NAMED(ID_TEXTCTRL5)},  {SLQ_NAMED(ID_TEXTCTRL6)},
+        {SLQ_NAMED(ID_TEXTCTRL7)},  {SLQ_NAMED(ID_TEXTCTRL8)},
+        {SLQ_NAMED(ID_TEXTCTRL9)},  {SLQ_NAMED(ID_TEXTCTRL10)},
+        {SLQ_NAMED(ID_TEXTCTRL11)}, {SLQ_NAMED(ID_TEXTCTRL12)},
+        {SLQ_NAMED(ID_TEXTCTRL13)}, {SLQ_NAMED(ID_TEXTCTRL14)},
+        {SLQ_NAMED(ID_TEXTCTRL15)}}},
+      {{{SLQ_NAMED(ID_CHOICE3)},  {SLQ_NAMED(ID_CHOICE4)},
+        {SLQ_NAMED(ID_CHOICE5)},  {SLQ_NAMED(ID_CHOICE6)},
+        {SLQ_NAMED(ID_CHOICE7)},  {SLQ_NAMED(ID_CHOICE8)},
+        {SLQ_NAMED(ID_CHOICE9)},  {SLQ_NAMED(ID_CHOICE10)},
+        {SLQ_NAMED(ID_CHOICE11)}, {SLQ_NAMED(ID_CHOICE12)},
+        {SLQ_NAMED(ID_CHOICE13)}, {SLQ_NAMED(ID_CHOICE14)},
+        {SLQ_NAMED(ID_CHOICE15)}, {SLQ_NAMED(ID_CHOICE16)},
+        {SLQ_NAMED(ID_CHOICE17)}}},
+      {{{SLQ_NAMED(ID_CHOICE18)}, {SLQ_NAMED(ID_CHOICE19)},
+        {SLQ_NAMED(ID_CHOICE20)}, {SLQ_NAMED(ID_CHOICE21)},
+        {SLQ_NAMED(ID_CHOICE22)}, {SLQ_NAMED(ID_CHOICE23)},
+        {SLQ_NAMED(ID_CHOICE24)}, {SLQ_NAMED(ID_CHOICE25)},
+        {SLQ_NAMED(ID_CHOICE26)}, {SLQ_NAMED(ID_CHOICE27)},
+        {SLQ_NAMED(ID_CHOICE28)}, {SLQ_NAMED(ID_CHOICE29)},
+        {SLQ_NAMED(ID_CHOICE30)}, {SLQ_NAMED(ID_CHOICE31)},
+        {SLQ_NAMED(ID_CHOICE32)}}},
+      names().surfaceCategories, names().slopeClasses);
+  slq::nameRowMembers(*this, m_site);
 
   StaticText3 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT3),
                          u8"Předpokládané využití území", wxPoint(16, 15));
@@ -763,6 +695,7 @@ void Dimenz::createMeasurePanel() {
                  wxPoint(kMeasureLabels[l].x, kMeasureLabels[l].y));
     label->Disable();
     this->*kStaticTextMembers[member] = label;
+    m_measures.add(measureOfLabel(member), label);
   }
 
   const long fieldIds[slq::kMeasureSizeFieldCount] = {
@@ -782,7 +715,7 @@ void Dimenz::createMeasurePanel() {
                  wxPoint(beside.x + 120, beside.y - 5), wxSize(75, 25));
     field->Disable();
     this->*kTextCtrlMembers[sizeFieldMember(f)] = field;
-    m_measureSizeFields[f] = field;
+    m_measures.addSizeField(f, field);
   }
 }
 
@@ -947,9 +880,9 @@ void Dimenz::createMenus() {
 void Dimenz::bindHandlers() {
   Bind(wxEVT_CHOICE, &Dimenz::Typ_rozvojive_plochy_Select, this, ID_CHOICE1);
   Bind(wxEVT_BUTTON, &Dimenz::i_typ_rozvoj_ploch, this, ID_BUTTON13);
-  for (const wxTextCtrl* area : m_areaFields)
+  for (const wxTextCtrl* area : m_site.areas)
     Bind(wxEVT_TEXT, &Dimenz::secti_plochu_kategorii, this, area->GetId());
-  for (const wxChoice* category : m_categoryChoices)
+  for (const wxChoice* category : m_site.categories)
     Bind(wxEVT_CHOICE, &Dimenz::Kategorie_Select, this, category->GetId());
   Bind(wxEVT_BUTTON, &Dimenz::Vymazat_Click, this, ID_BUTTON1);
   Bind(wxEVT_BUTTON, &Dimenz::Editovat_Click, this, ID_BUTTON2);
@@ -1003,55 +936,18 @@ void Dimenz::Typ_rozvojive_plochy_Select(wxCommandEvent&) {
 void Dimenz::Kategorie_Select(wxCommandEvent&) { nastav_kategorie(); }
 
 void Dimenz::nastav_def_ketegorie() {
-  const int selection = Choice1->GetSelection();
-  if (selection > 4) {
-    for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Enable();
-    for (int r = 0; r < slq::kSplitRowCount; ++r)
-      m_categoryChoices[r]->Enable();
-    TextCtrl16->Disable();
-    nastav_kategorie();
-    Button2->Disable();
-    return;
-  }
-  // 0..4, or -1 when a hand-over brought no type: the split and the rating
-  // then find no key column and leave their fields alone.
-  Nahr_Ploch = selection;
-  Button2->Enable();
-  for (int r = 0; r < slq::kSplitRowCount; ++r)
-    m_categoryChoices[r]->SetSelection(slq::kPresetCategories[r]);
-  if (TextCtrl16->IsEnabled()) rozpocti_plochu();
-  nastav_kategorie();
-  for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Disable();
-  for (int r = 0; r < slq::kSplitRowCount; ++r) m_categoryChoices[r]->Disable();
-  TextCtrl16->Enable();
+  m_site.applyDevelopmentType(
+      Nahr_Ploch, [this] { rozpocti_plochu(); },
+      [this] { nastav_kategorie(); });
 }
 
 void Dimenz::nastav_kategorie() {
   Nacti_data_Ared();
-  CheckListBox2->Clear();
-  for (int r = 0; r < slq::kAreaRowCount; ++r) {
-    if (mat_Ared(r, slq::kCategoryCol) > 0) {
-      const wxString name = m_categoryChoices[r]->GetStringSelection();
-      CheckListBox2->Append(name);
-      Nahrady[r] = name;
-    } else {
-      // A row that is not offered must not be matched by an old name.
-      Nahrady[r].clear();
-    }
-  }
+  m_site.listReplaceableSurfaces(Nahrady);
 }
 
 arma::mat Dimenz::readAreaRows() const {
-  std::vector<double> areas;
-  std::vector<int> categories;
-  std::vector<int> slopes;
-  for (int r = 0; r < slq::kAreaRowCount; ++r) {
-    areas.push_back(numberIn(m_areaFields[r]));
-    categories.push_back(m_categoryChoices[r]->GetSelection());
-    slopes.push_back(m_slopeChoices[r]->GetSelection());
-  }
-  return slq::buildAreaMatrix(areas, categories, slopes, soucinitel_odtoku,
-                              helsinki_green_factor);
+  return m_site.readAreaMatrix(soucinitel_odtoku, helsinki_green_factor);
 }
 
 void Dimenz::Nacti_data_Ared() {
@@ -1059,20 +955,8 @@ void Dimenz::Nacti_data_Ared() {
   dostupna_plocha_strechy = slq::roofArea(mat_Ared);
 }
 
-std::array<bool, slq::kMeasureSizeFieldCount> Dimenz::sizeFieldsEnabled()
-    const {
-  std::array<bool, slq::kMeasureSizeFieldCount> enabled{};
-  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
-    enabled[f] = m_measureSizeFields[f]->IsEnabled();
-  return enabled;
-}
-
 void Dimenz::napln_mat_HDV() {
-  std::array<double, slq::kMeasureSizeFieldCount> values{};
-  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
-    values[f] = numberIn(m_measureSizeFields[f]);
-  mat_HDV = slq::fillMeasureSizes(mat_HDV, values, sizeFieldsEnabled(),
-                                  rules().sizes);
+  mat_HDV = m_measures.fillTable(mat_HDV, rules().sizes);
 }
 
 // ---------------------------------------------------------------------------
@@ -1081,19 +965,12 @@ void Dimenz::napln_mat_HDV() {
 void Dimenz::Vymazat_Click(wxCommandEvent&) { vymaz_zadani(); }
 
 void Dimenz::vymaz_zadani() {
-  for (wxChoice* category : m_categoryChoices)
-    category->SetSelection(wxNOT_FOUND);
-  for (wxChoice* slope : m_slopeChoices) slope->SetSelection(wxNOT_FOUND);
-  for (wxTextCtrl* area : m_areaFields) area->SetValue(translated("---"));
+  m_site.clearRows();
   TextCtrl16->Disable();
   TextCtrl16->SetValue(translated("[m2]"));
 }
 
-void Dimenz::Editovat_Click(wxCommandEvent&) {
-  for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Enable();
-  for (int r = 0; r < slq::kSplitRowCount; ++r) m_categoryChoices[r]->Enable();
-  TextCtrl16->Disable();
-}
+void Dimenz::Editovat_Click(wxCommandEvent&) { m_site.unlockPresetRows(); }
 
 int Dimenz::kontrola_zadani_sklonu() {
   return slq::incompleteRowCount(readAreaRows());
@@ -1106,18 +983,11 @@ int Dimenz::kontrola_zadani_sklonu() {
 void Dimenz::rozpocti_plochu_dle_klice(wxCommandEvent&) { rozpocti_plochu(); }
 
 void Dimenz::rozpocti_plochu() {
-  if (!TextCtrl16->IsEnabled()) return;
-  Nahr_Ploch = Choice1->GetSelection();
-  celkova_plocha = singleIn(TextCtrl16);
-  const auto texts = slq::splitTotal(celkova_plocha, mat_Naplo, Nahr_Ploch);
-  if (!texts) return;  // no key column: nothing to split by
-  for (int r = 0; r < slq::kSplitRowCount; ++r)
-    m_areaFields[r]->SetValue(utf8((*texts)[r]));
+  m_site.splitTotal(mat_Naplo, Nahr_Ploch, celkova_plocha);
 }
 
 void Dimenz::secti_plochu_kategorii(wxCommandEvent&) {
-  if (TextCtrl16->IsEnabled()) return;
-  TextCtrl16->SetValue(fixedText(slq::areaSum(readAreaRows()), 0));
+  m_site.sumRowsIntoTotal();
 }
 
 void Dimenz::kontrola_rozpocti_plochu() {
@@ -1126,15 +996,13 @@ void Dimenz::kontrola_rozpocti_plochu() {
   // correct; the calculation reports the rows that do not meet the total.
   const int selection = Choice1->GetSelection();
   if (selection < 0 || selection >= slq::kKeyedTypeCount) return;
-  std::array<double, slq::kSplitRowCount> rows{};
-  for (int r = 0; r < slq::kSplitRowCount; ++r)
-    rows[r] = numberIn(m_areaFields[r]);
+  const std::array<double, slq::kSplitRowCount> rows = m_site.presetRowAreas();
   // Found in one step; a total the rows cannot meet leaves row 5 closest
   // to it, and the calculation then shows its mismatch warning.
   const slq::SplitCorrection correction =
       slq::correctSplit(celkova_plocha, rows);
   if (correction.changed)
-    m_areaFields[slq::kSplitCorrectionRow]->SetValue(
+    m_site.areas[slq::kSplitCorrectionRow]->SetValue(
         utf8(correction.row5Text));
 }
 
@@ -1238,19 +1106,19 @@ float Dimenz::Vypocet_KMZI(arma::mat mat_Ared) {
 
 float Dimenz::Bonus_KMZI(float kmzi) {
   return slq::kmziBonus(kmzi, mat_HDV,
-                        slq::volumeFieldsEnabled(sizeFieldsEnabled()),
+                        m_measures.volumeFieldsEnabled(),
                         numberIn(TextCtrl16), rules().bonusRows);
 }
 
 float Dimenz::objem_nadrzi_HDV() {
   return slq::storageVolume(mat_HDV,
-                            slq::volumeFieldsEnabled(sizeFieldsEnabled()),
+                            m_measures.volumeFieldsEnabled(),
                             rules().storageRows);
 }
 
 float Dimenz::Odecti_objem_HDV(float objem) {
   return slq::subtractStorage(objem, mat_HDV,
-                              slq::volumeFieldsEnabled(sizeFieldsEnabled()),
+                              m_measures.volumeFieldsEnabled(),
                               rules().storageRows);
 }
 
@@ -1282,44 +1150,6 @@ void Dimenz::vymaz_vysledky() {
     field->Clear();
 }
 
-namespace {
-
-const char* problemMessage(slq::InputProblem problem) {
-  switch (problem) {
-    case slq::InputProblem::IncompleteRow:
-      return u8"Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
-             u8"\"Kategorie\" plochy nebo její \"Sklon\".";
-    case slq::InputProblem::NoStation:
-      return u8"Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou "
-             u8"stanici.";
-    case slq::InputProblem::NoRainfall:
-      return u8"Vyplňte místně platná srážková data do pole 'Návrhové úhrny "
-             u8"srážek'.";
-    case slq::InputProblem::NoArea:
-      return u8"Nekompletní zadání!\n\n Není zadána žádná plocha území.";
-    case slq::InputProblem::TotalMismatch:
-      return u8"Problém v zadání!\n\n Celková plocha území se liší od součtu "
-             u8"dílčích ploch.";
-    case slq::InputProblem::UnusableTables:
-    case slq::InputProblem::None:
-      break;
-  }
-  return nullptr;
-}
-
-// Background of the KMZI field, then of the rating field, then the word.
-void showRating(wxTextCtrl* kmziField, wxTextCtrl* ratingField,
-                const slq::RatingOutput& rating) {
-  if (!rating.write) return;
-  kmziField->SetBackgroundColour(colourOf(rating.look.kmziField));
-  ratingField->SetBackgroundColour(colourOf(rating.look.ratingField));
-  ratingField->SetValue(utf8(rating.look.word));
-  kmziField->Refresh();
-  ratingField->Refresh();
-}
-
-}  // namespace
-
 void Dimenz::Vypocet_Click(wxCommandEvent&) {
   celkova_plocha = singleIn(TextCtrl16);
   vymaz_vysledky();
@@ -1327,61 +1157,36 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
   Nacti_data_Ared();
   napln_mat_HDV();
 
-  slq::CalculationInput input;
-  input.totalArea = celkova_plocha;
-  input.totalAreaNow = numberIn(TextCtrl16);
-  input.areas = mat_Ared;
-  input.roofArea = dostupna_plocha_strechy;
-  input.measures = mat_HDV;
-  input.prices = mat_ceny;
-  input.limits = LimKMZI;
-  input.developmentSelection = Choice1->GetSelection();
-  // The limits column is read only off the custom type.
-  input.limitsColumn = input.developmentSelection == slq::kCustomDevelopmentType
-                           ? -1
-                           : Nahr_Ploch;
-  input.station = Choice2->GetSelection();
-  input.rainfall = numberIn(TextCtrl1);
-  for (unsigned i = 0; i < CheckListBox1->GetCount(); ++i)
-    input.tickedMeasures.push_back(CheckListBox1->IsChecked(i));
-  for (unsigned i = 0; i < CheckListBox2->GetCount(); ++i)
-    if (CheckListBox2->IsChecked(i))
-      input.tickedSurfaceTexts.push_back(
-          slq::bytesOf(CheckListBox2->GetString(i)));
-  for (const wxString& name : Nahrady)
-    input.surfaceNames.push_back(slq::bytesOf(name));
-  input.volumeEnabled = slq::volumeFieldsEnabled(sizeFieldsEnabled());
-
+  const slq::CalculationInput input =
+      slq::calculationInput(*this, TextCtrl16, Choice2, numberIn(TextCtrl1),
+                            m_measures.volumeFieldsEnabled());
   const slq::CalculationResult result = slq::runCalculation(input, rules());
   Ared = 0;
   if (result.problem != slq::InputProblem::None) {
-    if (const char* message = problemMessage(result.problem))
+    if (const char* message = slq::problemMessage(result.problem))
       slq::showErrorBox(message);
     return;
   }
   const slq::RunTexts texts = slq::resultTexts(result, rules());
   if (result.totalMismatch)
-    slq::showErrorBox(problemMessage(slq::InputProblem::TotalMismatch));
+    slq::showErrorBox(slq::problemMessage(slq::InputProblem::TotalMismatch));
 
   // Without measures.
   TextCtrl26->SetValue(utf8(texts.without.peak));
   TextCtrl27->SetValue(utf8(texts.without.specific));
   Ared = result.peakWithout.reducedArea;
   Ared_bezHDV = Ared;
-  showRating(TextCtrl29, TextCtrl37, texts.without.rating);
+  slq::showRating(TextCtrl29, TextCtrl37, texts.without.rating);
   TextCtrl29->SetValue(utf8(texts.without.kmzi));
 
   // The measures on the surfaces and roofs.
   submat_HDV = result.placement.measureRows;
   submat_Nahrady = result.placement.matchedSurfaces;
   mat_Ared_HDV = result.placement.areasWithMeasures;
-  if (result.areaInsufficient)
-    slq::showErrorBox(u8"Pro realizaci HDV není dostatečná plocha.");
-  if (result.roofsInsufficient)
-    slq::showErrorBox(u8"Pro zealizaci HDV není dostatek střešních ploch.");
+  slq::showPlacementWarnings(result);
 
   // With measures, the costs and the volumes.
-  showRating(TextCtrl33, TextCtrl38, texts.with.rating);
+  slq::showRating(TextCtrl33, TextCtrl38, texts.with.rating);
   TextCtrl33->SetValue(utf8(texts.with.kmzi));
   TextCtrl34->SetValue(utf8(texts.costs.minimum));
   TextCtrl35->SetValue(utf8(texts.costs.maximum));
@@ -1397,45 +1202,23 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
 // Measure field switch: a measure's title, field labels and size fields are
 // enabled exactly while its item of the measure list is ticked.
 
-namespace {
-
-// The labels and size fields of measure n (1..17), in the order they are
-// switched: title, field labels top to bottom, then size fields.
-template <typename Visit>
-void forMeasureControls(Dimenz& window, int n, Visit visit) {
-  for (int member = kMeasureTitles[n - 1]; member < kMeasureTitles[n]; ++member)
-    visit(window.*kStaticTextMembers[member]);
-  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
-    if (slq::kMeasureSizeCells[f].measureNumber == n)
-      visit(window.*kTextCtrlMembers[sizeFieldMember(f)]);
-}
-
-}  // namespace
-
 void Dimenz::OnCheckListBox1Toggled(wxCommandEvent&) {
-  const int items = static_cast<int>(CheckListBox1->GetCount());
-  for (int i = 0; i < items && i < static_cast<int>(poradi_opatreni.n_elem);
-       ++i) {
-    const int n = static_cast<int>(poradi_opatreni(i));
-    if (CheckListBox1->IsChecked(i)) zapni_tlacitko(n);
-    if (!CheckListBox1->IsChecked(i)) vypni_tlacitko(n);
-  }
+  slq::followMeasureTicks(CheckListBox1, poradi_opatreni, [this](int n, bool on) {
+    if (on)
+      zapni_tlacitko(n);
+    else
+      vypni_tlacitko(n);
+  });
 }
 
 void Dimenz::zapni_tlacitko(int n) {
-  if (n < 1 || n > slq::kMeasureCount) {
+  if (!m_measures.switchMeasure(n, true))
     slq::showErrorBox(u8"Něco se stalo... V zapínači");
-    return;
-  }
-  forMeasureControls(*this, n, [](wxWindow* control) { control->Enable(); });
 }
 
 void Dimenz::vypni_tlacitko(int n) {
-  if (n < 1 || n > slq::kMeasureCount) {
+  if (!m_measures.switchMeasure(n, false))
     slq::showErrorBox(u8"Něco se stalo... Ve vypínači");
-    return;
-  }
-  forMeasureControls(*this, n, [](wxWindow* control) { control->Disable(); });
 }
 
 // ---------------------------------------------------------------------------

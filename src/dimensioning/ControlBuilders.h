@@ -1,0 +1,63 @@
+#pragma once
+// Building the controls of the dimensioning windows, each at its fixed
+// place, and reading and writing the numbers they hold.
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include "dimensioning/model/ReferenceTables.h"
+
+class wxButton;
+class wxChoice;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
+
+// Every control is created with its id's name as its window name.
+#define SLQ_NAMED(id) id, #id
+
+namespace slq {
+
+// Swiss family, normal style, bold, no face name.
+wxFont boldFont(int points);
+
+// A label keeps the size that fits its text in its new font. GTK measures
+// the new font only once the widget's style is recomputed, so the text is
+// measured here directly.
+void setLabelFont(wxStaticText* label, const wxFont& font);
+inline void setBoldLabelFont(wxStaticText* label, int points) {
+  setLabelFont(label, boldFont(points));
+}
+
+wxColour colourOf(const Rgb& rgb);
+
+// Texts go through the translation lookup.
+wxStaticText* newLabel(wxWindow* parent, long id, const wxString& name,
+                       const char* text, const wxPoint& pos);
+wxTextCtrl* newField(wxWindow* parent, long id, const wxString& name,
+                     const wxString& text, const wxPoint& pos,
+                     const wxSize& size, long style = 0);
+wxButton* newButton(wxWindow* parent, long id, const wxString& name,
+                    const char* text, const wxPoint& pos, const wxSize& size);
+// The 25 x 25 "i" button of a help box.
+wxButton* newInfoButton(wxWindow* parent, long id, const wxString& name,
+                        const wxPoint& pos);
+wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
+                    const wxPoint& pos, const wxSize& size, long style = 0);
+
+// A help box: its text and caption, UTF-8 literals shown through the
+// translation lookup.
+struct HelpText {
+  const char* text;
+  const char* caption;
+};
+void showHelp(const HelpText& help);
+
+// Numbers in the windows' fields are read and written only through these.
+double numberIn(const wxTextCtrl* field);
+float singleIn(const wxTextCtrl* field);
+wxString fixedText(double value, int decimals);
+
+}  // namespace slq
