@@ -15,6 +15,7 @@
 
 #include "common/CompactControls.h"
 #include "common/MessageBoxes.h"
+#include "common/ScrollBars.h"
 #include "common/Text.h"
 #include "dimensioning/ControlBuilders.h"
 #include "dimensioning/MeasureControls.h"
@@ -572,6 +573,8 @@ void Dimenz::createInputPanel() {
       wxVSCROLL | wxHSCROLL, "ID_SCROLLEDWINDOW2");
   ScrolledWindow2->SetScrollbars(2, 2, 8, 8);
   ScrolledWindow2->SetVirtualSize(350, 475);
+  // Rows 9 to 15 lie below the panel's edge.
+  slq::keepVerticalScrollBarVisible(ScrolledWindow2);
 
   m_site.createRows(
       ScrolledWindow2, {5, wxSize(90, 25), 125, wxSize(450, 25), 605,
