@@ -2,7 +2,10 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include "common/MessageBoxes.h"
@@ -56,6 +59,38 @@ wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
                     const wxPoint& pos, const wxSize& size, long style) {
   return new wxChoice(parent, id, pos, size, 0, nullptr, style,
                       wxDefaultValidator, name);
+}
+
+HelpMenu createHelpMenu(wxFrame* frame, long moduleId, long partsId,
+                        const std::array<long, 5>& panelIds) {
+  HelpMenu m{};
+  m.bar = new wxMenuBar();
+  m.menu = new wxMenu();
+  m.module = new wxMenuItem(m.menu, moduleId, translated("O modulu"),
+                            wxEmptyString, wxITEM_NORMAL);
+  m.menu->Append(m.module);
+  m.parts = new wxMenu();
+  for (size_t p = 0; p < panelIds.size(); ++p) {
+    const wxString label = wxString::Format("Panel %zu", p + 1);
+    m.panels[p] = new wxMenuItem(m.parts, panelIds[p], wxGetTranslation(label),
+                                 wxEmptyString, wxITEM_NORMAL);
+    m.parts->Append(m.panels[p]);
+  }
+  m.menu->Append(partsId, translated(u8"Dílčí části okna"), m.parts,
+                 wxEmptyString);
+  m.bar->Append(m.menu, translated(u8"Nápověda"));
+  frame->SetMenuBar(m.bar);
+  return m;
+}
+
+wxStatusBar* createStatusBar(wxFrame* frame, long id, const wxString& name) {
+  auto* bar = new wxStatusBar(frame, id, 0, name);
+  const int widths[1] = {-10};
+  const int styles[1] = {wxSB_NORMAL};
+  bar->SetFieldsCount(1, widths);
+  bar->SetStatusStyles(1, styles);
+  frame->SetStatusBar(bar);
+  return bar;
 }
 
 void showHelp(const HelpText& help) { showHelpBox(help.text, help.caption); }

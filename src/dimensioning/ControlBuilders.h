@@ -7,11 +7,18 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <array>
+
 #include "dimensioning/model/ReferenceTables.h"
 
 class wxButton;
 class wxChoice;
+class wxFrame;
+class wxMenu;
+class wxMenuBar;
+class wxMenuItem;
 class wxStaticText;
+class wxStatusBar;
 class wxTextCtrl;
 class wxWindow;
 
@@ -46,6 +53,21 @@ wxButton* newInfoButton(wxWindow* parent, long id, const wxString& name,
                         const wxPoint& pos);
 wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
                     const wxPoint& pos, const wxSize& size, long style = 0);
+
+// The help menu of a dimensioning window: "Nápověda" with "O modulu" and
+// the submenu "Dílčí části okna" of "Panel 1" to "Panel 5".
+struct HelpMenu {
+  wxMenuBar* bar;
+  wxMenu* menu;
+  wxMenuItem* module;
+  wxMenu* parts;
+  std::array<wxMenuItem*, 5> panels;
+};
+// Builds the menu bar and gives it to `frame`.
+HelpMenu createHelpMenu(wxFrame* frame, long moduleId, long partsId,
+                        const std::array<long, 5>& panelIds);
+// One field of variable width, no size grip; given to `frame`.
+wxStatusBar* createStatusBar(wxFrame* frame, long id, const wxString& name);
 
 // A help box: its text and caption, UTF-8 literals shown through the
 // translation lookup.

@@ -852,32 +852,19 @@ void Dimenz::createResultPanels() {
 }
 
 void Dimenz::createMenus() {
-  MenuBar1 = new wxMenuBar();
-  Menu1 = new wxMenu();
-  MenuItem1 = new wxMenuItem(Menu1, ID_MENUITEM1, translated("O modulu"),
-                             wxEmptyString, wxITEM_NORMAL);
-  Menu1->Append(MenuItem1);
-  MenuItem2 = new wxMenu();
-  wxMenuItem** panels[5] = {&MenuItem3, &MenuItem4, &MenuItem5, &MenuItem6,
-                            &MenuItem7};
-  const long panelIds[5] = {ID_MENUITEM3, ID_MENUITEM4, ID_MENUITEM5,
-                            ID_MENUITEM6, ID_MENUITEM7};
-  for (int p = 0; p < 5; ++p) {
-    const wxString label = wxString::Format("Panel %d", p + 1);
-    *panels[p] = new wxMenuItem(MenuItem2, panelIds[p], wxGetTranslation(label),
-                                wxEmptyString, wxITEM_NORMAL);
-    MenuItem2->Append(*panels[p]);
-  }
-  Menu1->Append(ID_MENUITEM2, translated(u8"Dílčí části okna"), MenuItem2,
-                wxEmptyString);
-  MenuBar1->Append(Menu1, translated(u8"Nápověda"));
-  SetMenuBar(MenuBar1);
-  StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
-  const int widths[1] = {-10};
-  const int styles[1] = {wxSB_NORMAL};
-  StatusBar1->SetFieldsCount(1, widths);
-  StatusBar1->SetStatusStyles(1, styles);
-  SetStatusBar(StatusBar1);
+  const slq::HelpMenu help = slq::createHelpMenu(
+      this, ID_MENUITEM1, ID_MENUITEM2,
+      {ID_MENUITEM3, ID_MENUITEM4, ID_MENUITEM5, ID_MENUITEM6, ID_MENUITEM7});
+  MenuBar1 = help.bar;
+  Menu1 = help.menu;
+  MenuItem1 = help.module;
+  MenuItem2 = help.parts;
+  MenuItem3 = help.panels[0];
+  MenuItem4 = help.panels[1];
+  MenuItem5 = help.panels[2];
+  MenuItem6 = help.panels[3];
+  MenuItem7 = help.panels[4];
+  StatusBar1 = slq::createStatusBar(this, SLQ_NAMED(ID_STATUSBAR1));
 }
 
 void Dimenz::bindHandlers() {
