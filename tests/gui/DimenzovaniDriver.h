@@ -33,9 +33,10 @@ inline std::vector<wxTextCtrl*> resultFields(Dimenzovani* w) {
 }
 
 // The fields the user types into: the area rows, the measure sizes, the
-// total area and the climate-change percentage.
+// total area, the climate-change percentage and the editor of a grid cell.
 inline std::vector<wxTextCtrl*> inputFields(Dimenzovani* w) {
-  std::vector<wxTextCtrl*> inputs = areaFields(w);
+  std::vector<wxTextCtrl*> inputs = allTextFields(w->Grid2);
+  for (wxTextCtrl* field : areaFields(w)) inputs.push_back(field);
   for (wxTextCtrl* field : sizeFields(w)) inputs.push_back(field);
   inputs.push_back(w->TextCtrl1);
   inputs.push_back(w->TextCtrl32);
