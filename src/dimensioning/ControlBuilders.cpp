@@ -57,8 +57,14 @@ wxButton* newInfoButton(wxWindow* parent, long id, const wxString& name,
 
 wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
                     const wxPoint& pos, const wxSize& size, long style) {
-  return new wxChoice(parent, id, pos, size, 0, nullptr, style,
-                      wxDefaultValidator, name);
+  return newChoice(parent, id, name, pos, size, wxArrayString(), style);
+}
+
+wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
+                    const wxPoint& pos, const wxSize& size,
+                    const wxArrayString& items, long style) {
+  return new wxChoice(parent, id, pos, size, items, style, wxDefaultValidator,
+                      name);
 }
 
 HelpMenu createHelpMenu(wxFrame* frame, long moduleId, long partsId,

@@ -5,9 +5,12 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <array>
+
+#include "common/Text.h"
 
 #include "dimensioning/model/ReferenceTables.h"
 
@@ -53,6 +56,19 @@ wxButton* newInfoButton(wxWindow* parent, long id, const wxString& name,
                         const wxPoint& pos);
 wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
                     const wxPoint& pos, const wxSize& size, long style = 0);
+// A choice created with its items, far cheaper than appending them one by
+// one.
+wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
+                    const wxPoint& pos, const wxSize& size,
+                    const wxArrayString& items, long style = 0);
+// Texts through the translation lookup, as items of a choice.
+template <size_t N>
+wxArrayString translatedItems(const std::array<const char*, N>& texts) {
+  wxArrayString items;
+  items.reserve(N);
+  for (const char* text : texts) items.push_back(translated(text));
+  return items;
+}
 
 // The help menu of a dimensioning window: "Nápověda" with "O modulu" and
 // the submenu "Dílčí části okna" of "Panel 1" to "Panel 5".

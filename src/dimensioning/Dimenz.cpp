@@ -552,11 +552,9 @@ void Dimenz::createDevelopmentPanel() {
                          u8"Typ rozvojové plochy", wxPoint(60, 20));
   setBoldLabelFont(StaticText1, 10);
   Choice1 = newChoice(Panel1, SLQ_NAMED(ID_CHOICE1), wxPoint(445, 15),
-                      wxSize(305, 25));
-  int custom = wxNOT_FOUND;
-  for (const char* name : names().developmentTypes)
-    custom = Choice1->Append(translated(name));
-  Choice1->SetSelection(custom);
+                      wxSize(305, 25),
+                      slq::translatedItems(names().developmentTypes));
+  Choice1->SetSelection(slq::kCustomDevelopmentType);
   StaticText2 =
       newLabel(Panel1, SLQ_NAMED(ID_STATICTEXT2), "1", wxPoint(790, 5));
   setBoldLabelFont(StaticText2, 18);
@@ -630,9 +628,8 @@ void Dimenz::createInputPanel() {
   TextCtrl16->Disable();
 
   Choice2 = newChoice(Panel2, SLQ_NAMED(ID_CHOICE2), wxPoint(610, 385),
-                      wxSize(140, 25));
-  for (const char* item : names().stationChoiceItems)
-    Choice2->Append(translated(item));
+                      wxSize(140, 25),
+                      slq::translatedItems(names().stationChoiceItems));
   StaticText9 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT9),
                          u8"Nejbližší srážkoměrná stanice", wxPoint(60, 390));
   StaticText10 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT10),

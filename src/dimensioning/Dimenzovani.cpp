@@ -462,9 +462,9 @@ Dimenzovani::Dimenzovani(wxWindow* parent, wxWindowID /*id*/,
       u8"Koeficient modrozelené infrastruktury (KMZI)", wxPoint(870, 785),
       kWithGreen);
   Choice1 = newChoice(this, SLQ_NAMED(ID_CHOICE33), wxPoint(445, 40),
-                      wxSize(305, 24), wxBORDER_SIMPLE);
-  for (const char* type : names().developmentTypes)
-    Choice1->Append(translated(type));
+                      wxSize(305, 24),
+                      slq::translatedItems(names().developmentTypes),
+                      wxBORDER_SIMPLE);
   Choice1->SetSelection(slq::kCustomDevelopmentType);
   TextCtrl21 = newResultField(this, SLQ_NAMED(ID_TEXTCTRL36), wxPoint(630, 720));
   TextCtrl31 =
@@ -598,9 +598,9 @@ void Dimenzovani::createResultLabels() {
 
 void Dimenzovani::createRainfallControls() {
   Choice3 = newChoice(this, SLQ_NAMED(ID_CHOICE3), wxPoint(610, 425),
-                      wxSize(140, 25), wxBORDER_SIMPLE);
-  for (const char* item : names().stationChoiceItems)
-    Choice3->Append(translated(item));
+                      wxSize(140, 25),
+                      slq::translatedItems(names().stationChoiceItems),
+                      wxBORDER_SIMPLE);
   Choice3->SetFont(swissFont(8, wxFONTWEIGHT_NORMAL));
 
   Grid2 = new wxGrid(this, ID_GRID2, wxPoint(28, 495), wxSize(772, 40), 0,

@@ -23,18 +23,16 @@ void SiteControls::createRows(wxWindow* panel, const AreaRowLayout& layout,
     areas[r] = newField(panel, areaIds[r].id, areaIds[r].name,
                         translated("---"), wxPoint(layout.areaX, 30 * r),
                         layout.areaSize);
-  for (int r = 0; r < kAreaRowCount; ++r) {
+  const wxArrayString categoryItems = translatedItems(categoryTexts);
+  for (int r = 0; r < kAreaRowCount; ++r)
     categories[r] = newChoice(panel, categoryIds[r].id, categoryIds[r].name,
                               wxPoint(layout.categoryX, 30 * r),
-                              layout.categorySize);
-    for (const char* category : categoryTexts)
-      categories[r]->Append(translated(category));
-  }
-  for (int r = 0; r < kAreaRowCount; ++r) {
+                              layout.categorySize, categoryItems);
+  const wxArrayString slopeItems = translatedItems(slopeTexts);
+  for (int r = 0; r < kAreaRowCount; ++r)
     slopes[r] = newChoice(panel, slopeIds[r].id, slopeIds[r].name,
-                          wxPoint(layout.slopeX, 30 * r), layout.slopeSize);
-    for (const char* slope : slopeTexts) slopes[r]->Append(translated(slope));
-  }
+                          wxPoint(layout.slopeX, 30 * r), layout.slopeSize,
+                          slopeItems);
 }
 
 arma::mat SiteControls::readAreaMatrix(const arma::mat& runoffCoefficients,
