@@ -14,10 +14,9 @@
 
 namespace slq {
 
-wxFont boldFont(int points) {
-  return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                wxFONTWEIGHT_BOLD, false, wxEmptyString,
-                wxFONTENCODING_DEFAULT);
+wxFont swissFont(int points, wxFontWeight weight, const wxString& face) {
+  return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false,
+                face, wxFONTENCODING_DEFAULT);
 }
 
 void setLabelFont(wxStaticText* label, const wxFont& font) {

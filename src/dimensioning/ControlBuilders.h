@@ -30,8 +30,13 @@ class wxWindow;
 
 namespace slq {
 
-// Swiss family, normal style, bold, no face name.
-wxFont boldFont(int points);
+// Swiss family, normal style, not underlined; the face is the toolkit's
+// choice unless named.
+wxFont swissFont(int points, wxFontWeight weight,
+                 const wxString& face = wxEmptyString);
+inline wxFont boldFont(int points) {
+  return swissFont(points, wxFONTWEIGHT_BOLD);
+}
 
 // A label keeps the size that fits its text in its new font. GTK measures
 // the new font only once the widget's style is recomputed, so the text is

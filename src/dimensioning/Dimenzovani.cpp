@@ -222,6 +222,7 @@ using slq::newInfoButton;
 using slq::newLabel;
 using slq::numberIn;
 using slq::singleIn;
+using slq::swissFont;
 using slq::translated;
 using slq::utf8;
 
@@ -236,13 +237,6 @@ wxColour workspaceColour() {
 const wxColour kMeasuresGrey(208, 208, 208);
 const wxColour kWithoutBlue(80, 140, 255);
 const wxColour kWithGreen(100, 230, 155);
-
-// Swiss family, normal style, not underlined.
-wxFont swissFont(int points, wxFontWeight weight,
-                 const wxString& face = wxEmptyString) {
-  return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false,
-                face, wxFONTENCODING_DEFAULT);
-}
 
 wxStaticText* colouredLabel(wxWindow* parent, long id, const wxString& name,
                             const char* text, const wxPoint& pos,

@@ -26,7 +26,6 @@ std::optional<KmziRating> ratingOf(float kmziValue, bool shown,
 void captureStorage(const CalculationInput& in, const WindowRules& rules,
                     const arma::mat& withMeasures, CalculationResult& r) {
   r.storage = storageVolume(in.measures, in.volumeEnabled, rules.storageRows);
-  r.lastReducedArea = r.peakWithout.reducedArea;
   if (r.storage >= r.volumeWithMeasures) {
     r.storageHoldsAll = true;
     return;
