@@ -102,28 +102,18 @@ const double kRainDurationMinutes[kRainDurationCount] = {
 };
 
 const MeasureSizeCell kMeasureSizeCells[kMeasureSizeFieldCount] = {
-    {1, 0, kMeasureAreaCol},     // TextCtrl2
-    {1, 0, kMeasureVolumeCol},   // TextCtrl3
-    {2, 1, kMeasureAreaCol},     // TextCtrl4
-    {2, 1, kMeasureVolumeCol},   // TextCtrl5
-    {3, 2, kMeasureVolumeCol},   // TextCtrl6
-    {4, 3, kMeasureAreaCol},     // TextCtrl7
-    {5, 4, kMeasureAreaCol},     // TextCtrl8, extensive green roofs
-    {5, 17, kMeasureAreaCol},    // TextCtrl9, intensive green roofs
-    {6, 5, kMeasureAreaCol},     // TextCtrl10
-    {7, 6, kMeasureAreaCol},     // TextCtrl11
-    {8, 7, kMeasureAreaCol},     // TextCtrl12
-    {8, 7, kMeasureVolumeCol},   // TextCtrl13
-    {9, 8, kMeasureVolumeCol},   // TextCtrl14
-    {10, 9, kMeasureVolumeCol},  // TextCtrl15
-    {11, 10, kMeasureAreaCol},   // TextCtrl18
-    {12, 11, kMeasureVolumeCol}, // TextCtrl19
-    {13, 12, kMeasureAreaCol},   // TextCtrl20
-    {13, 12, kMeasureVolumeCol}, // TextCtrl21
-    {14, 13, kMeasureAreaCol},   // TextCtrl22
-    {15, 14, kMeasureAreaCol},   // TextCtrl23
-    {16, 15, kMeasureAreaCol},   // TextCtrl24
-    {17, 16, kMeasureAreaCol},   // TextCtrl25
+    {1, 0, kMeasureAreaCol},     {1, 0, kMeasureVolumeCol},
+    {2, 1, kMeasureAreaCol},     {2, 1, kMeasureVolumeCol},
+    {3, 2, kMeasureVolumeCol},   {4, 3, kMeasureAreaCol},
+    {5, 4, kMeasureAreaCol},     // extensive green roofs
+    {5, 17, kMeasureAreaCol},    // intensive green roofs
+    {6, 5, kMeasureAreaCol},     {7, 6, kMeasureAreaCol},
+    {8, 7, kMeasureAreaCol},     {8, 7, kMeasureVolumeCol},
+    {9, 8, kMeasureVolumeCol},   {10, 9, kMeasureVolumeCol},
+    {11, 10, kMeasureAreaCol},   {12, 11, kMeasureVolumeCol},
+    {13, 12, kMeasureAreaCol},   {13, 12, kMeasureVolumeCol},
+    {14, 13, kMeasureAreaCol},   {15, 14, kMeasureAreaCol},
+    {16, 15, kMeasureAreaCol},   {17, 16, kMeasureAreaCol},
 };
 
 namespace {
