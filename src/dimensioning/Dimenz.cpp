@@ -17,6 +17,7 @@
 #include "common/MessageBoxes.h"
 #include "common/ScrollBars.h"
 #include "common/Text.h"
+#include "dimensioning/ClimateControls.h"
 #include "dimensioning/ControlBuilders.h"
 #include "dimensioning/MeasureControls.h"
 #include "dimensioning/ResultDisplay.h"
@@ -534,6 +535,7 @@ Dimenz::Dimenz(wxWindow* parent, wxWindowID /*id*/)
   m_site.total = TextCtrl16;
   m_site.edit = Button2;
   m_site.replaceable = CheckListBox2;
+  m_climate = {Choice2, CheckBox1, TextCtrl17, StaticText11};
   createMenus();
   // Without window decorations the frame is all client area; the bars took
   // their room out of it, so give the working area its full size again.
@@ -1000,9 +1002,7 @@ void Dimenz::mistni_srazkove_udaje_enter(wxCommandEvent&) {}
 
 void Dimenz::srazkomerna_stanice_Select(wxCommandEvent&) {
   vypln_srazkove_udaje();
-  CheckBox1->SetValue(false);
-  TextCtrl17->Hide();
-  StaticText11->Hide();
+  m_climate.dropIncrease();
 }
 
 void Dimenz::vypln_srazkove_udaje() {
@@ -1023,20 +1023,9 @@ void Dimenz::vypln_srazkove_udaje() {
 }
 
 void Dimenz::Klima_zmena_Check(wxCommandEvent&) {
-  if (Choice2->GetSelection() == wxNOT_FOUND) {
-    slq::showErrorBox(u8"Zvolte nejbližší srážkoměrnou stanici.");
-    return;
-  }
-  if (CheckBox1->IsChecked()) {
-    mistni_udaj_srazky = singleIn(TextCtrl1);
-    TextCtrl17->Show();
-    StaticText11->Show();
-    TextCtrl17->SetValue("15");
-  } else {
-    TextCtrl17->Hide();
-    StaticText11->Hide();
-    TextCtrl1->SetValue(fixedText(mistni_udaj_srazky, 1));
-  }
+  m_climate.followTick(
+      [this] { mistni_udaj_srazky = singleIn(TextCtrl1); },
+      [this] { TextCtrl1->SetValue(fixedText(mistni_udaj_srazky, 1)); });
 }
 
 void Dimenz::klimazmena_text_enter(wxCommandEvent&) {
@@ -1045,21 +1034,20 @@ void Dimenz::klimazmena_text_enter(wxCommandEvent&) {
   // it. Local rainfall has no table depth: the increase starts from the
   // rainfall saved at the tick, so it is never raised twice.
   const bool local = Choice2->GetSelection() == 0 && CheckBox1->IsChecked();
-  const float klim = singleIn(TextCtrl17);
-  switch (slq::classifyClimatePercent(klim, rules().climate)) {
+  const slq::PercentInForce percent = m_climate.readPercent(
+      rules().climate, u8"Zadaná hodnota je mimo uvažovaný rozsah.", "0");
+  switch (percent.kind) {
     case slq::ClimatePercent::Apply:
       if (local)
-        writeRaisedRainfall(mistni_udaj_srazky, slq::climateFactor(klim));
+        writeRaisedRainfall(mistni_udaj_srazky, percent.factor);
       else
-        nasob_klimazmena(slq::climateFactor(klim));
-      return;
-    case slq::ClimatePercent::OutOfRange:
-      slq::showErrorBox(u8"Zadaná hodnota je mimo uvažovaný rozsah.");
-      TextCtrl17->SetValue("0");
+        nasob_klimazmena(percent.factor);
       return;
     case slq::ClimatePercent::None:
       if (local) writeRaisedRainfall(mistni_udaj_srazky, 1.0f);
       return;
+    case slq::ClimatePercent::OutOfRange:
+      return;  // the fallback has been applied in its own text event
   }
 }
 
@@ -1190,12 +1178,7 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
 // enabled exactly while its item of the measure list is ticked.
 
 void Dimenz::OnCheckListBox1Toggled(wxCommandEvent&) {
-  slq::followMeasureTicks(CheckListBox1, poradi_opatreni, [this](int n, bool on) {
-    if (on)
-      zapni_tlacitko(n);
-    else
-      vypni_tlacitko(n);
-  });
+  slq::followMeasureTicks(*this);
 }
 
 void Dimenz::zapni_tlacitko(int n) {

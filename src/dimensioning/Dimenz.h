@@ -11,6 +11,7 @@
 #include <armadillo>
 #include <array>
 
+#include "dimensioning/ClimateControls.h"
 #include "dimensioning/MeasureControls.h"
 #include "dimensioning/SiteControls.h"
 
@@ -363,6 +364,7 @@ class Dimenz : public wxFrame {
   // window shares.
   slq::SiteControls m_site;
   slq::MeasureControls m_measures;
+  slq::ClimateControls m_climate;
 
   wxDECLARE_EVENT_TABLE();
 };

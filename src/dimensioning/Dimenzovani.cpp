@@ -506,6 +506,7 @@ Dimenzovani::Dimenzovani(wxWindow* parent, wxWindowID /*id*/,
   m_site.total = TextCtrl1;
   m_site.edit = Button9;
   m_site.replaceable = CheckListBox2;
+  m_climate = {Choice3, CheckBox1, TextCtrl32, StaticText58};
   createMenus();
   // Without window decorations the frame is all client area; the bars took
   // their room out of it, so give the working area its full size again.
@@ -1039,9 +1040,7 @@ void Dimenzovani::OnChoice3Select(wxCommandEvent&) {
   // A new choice starts over: depths typed for the site go with it.
   m_localDepths.fill(wxString());
   vypln_grid_srazky();
-  CheckBox1->SetValue(false);
-  TextCtrl32->Hide();
-  StaticText58->Hide();
+  m_climate.dropIncrease();
 }
 
 void Dimenzovani::OnGrid2CellChange(wxGridEvent&) {
@@ -1058,7 +1057,7 @@ void Dimenzovani::OnGrid2CellChange(wxGridEvent&) {
   }
   // The grid shows the depths raised by the percentage in force; a typed
   // depth is a plain one and is raised as well.
-  if (climateIncreaseInForce()) raiseByPercentage();
+  if (CheckBox1->IsChecked() && TextCtrl32->IsShown()) raiseByPercentage();
 }
 
 int Dimenzovani::Nacti_srazkova_data() {
@@ -1068,24 +1067,8 @@ int Dimenzovani::Nacti_srazkova_data() {
   return slq::missingDepthCount(mat_obem_srazky.row(1));
 }
 
-bool Dimenzovani::climateIncreaseInForce() const {
-  return CheckBox1->IsChecked() && TextCtrl32->IsShown();
-}
-
 void Dimenzovani::On_KlimaZmena_Check(wxCommandEvent&) {
-  if (Choice3->GetSelection() == wxNOT_FOUND) {
-    slq::showErrorBox(u8"Zvolte nejbližší srážkoměrnou stanici.");
-    return;
-  }
-  if (CheckBox1->IsChecked()) {
-    TextCtrl32->Show();
-    StaticText58->Show();
-    TextCtrl32->SetValue("15");
-  } else {
-    TextCtrl32->Hide();
-    StaticText58->Hide();
-    vypln_grid_srazky();
-  }
+  m_climate.followTick([] {}, [this] { vypln_grid_srazky(); });
 }
 
 void Dimenzovani::On_Klimazmena_TextEnter(wxCommandEvent&) {
@@ -1095,18 +1078,10 @@ void Dimenzovani::On_Klimazmena_TextEnter(wxCommandEvent&) {
 void Dimenzovani::raiseByPercentage() {
   // Refilled first, so an increase never lands on an increase.
   vypln_grid_srazky();
-  const float percent = singleIn(TextCtrl32);
-  switch (slq::classifyClimatePercent(percent, rules().climate)) {
-    case slq::ClimatePercent::Apply:
-      nasob_klimazmena(slq::climateFactor(percent));
-      return;
-    case slq::ClimatePercent::OutOfRange:
-      slq::showErrorBox(u8"Zadaná hodnota je mimo povolený rozsah");
-      TextCtrl32->SetValue("15");
-      return;
-    case slq::ClimatePercent::None:
-      return;
-  }
+  const slq::PercentInForce percent = m_climate.readPercent(
+      rules().climate, u8"Zadaná hodnota je mimo povolený rozsah", "15");
+  if (percent.kind == slq::ClimatePercent::Apply)
+    nasob_klimazmena(percent.factor);
 }
 
 void Dimenzovani::nasob_klimazmena(float nasobek) {
@@ -1123,13 +1098,7 @@ void Dimenzovani::nasob_klimazmena(float nasobek) {
 // Measures panel and calculation
 
 void Dimenzovani::OnCheckListBox1Toggled(wxCommandEvent&) {
-  slq::followMeasureTicks(CheckListBox1, poradi_opatreni,
-                          [this](int n, bool on) {
-                            if (on)
-                              zapni_tlacitko(n);
-                            else
-                              vypni_tlacitko(n);
-                          });
+  slq::followMeasureTicks(*this);
 }
 
 void Dimenzovani::zapni_tlacitko(int pripad) {

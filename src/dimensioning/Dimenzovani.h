@@ -12,6 +12,7 @@
 #include <armadillo>
 #include <array>
 
+#include "dimensioning/ClimateControls.h"
 #include "dimensioning/MeasureControls.h"
 #include "dimensioning/SiteControls.h"
 
@@ -363,11 +364,11 @@ class Dimenzovani : public wxFrame {
   void fillTables();
 
   void raiseByPercentage();
-  bool climateIncreaseInForce() const;
 
   // The site input and the measures panel, shared with the first window.
   slq::SiteControls m_site;
   slq::MeasureControls m_measures;
+  slq::ClimateControls m_climate;
   // Depths typed for the site, by rain duration, as typed: every refill of
   // the grid under "Místní údaje" shows them again, and the climate-change
   // increase always starts from them.
