@@ -75,6 +75,15 @@ wxArrayString translatedItems(const std::array<const char*, N>& texts) {
   return items;
 }
 
+// Texts as written, as items of a list.
+template <size_t N>
+wxArrayString utf8Items(const std::array<const char*, N>& texts) {
+  wxArrayString items;
+  items.reserve(N);
+  for (const char* text : texts) items.push_back(utf8(text));
+  return items;
+}
+
 // The help menu of a dimensioning window: "Nápověda" with "O modulu" and
 // the submenu "Dílčí části okna" of "Panel 1" to "Panel 5".
 struct HelpMenu {

@@ -910,7 +910,7 @@ void Dimenz::fillTables() {
   Uhrn_Srazek_Mat = slq::stationRainfallTable();
   mat_HDV = slq::measureTable(rules().retentionRowFactor);
   LimKMZI = slq::kmziLimits();
-  for (const char* name : names().measures) CheckListBox1->Append(utf8(name));
+  CheckListBox1->Append(slq::utf8Items(names().measures));
   poradi_opatreni = slq::measureOrder();
   mat_ceny = slq::priceTable();
 }

@@ -601,6 +601,7 @@ void Dimenzovani::createRainfallControls() {
   Grid2 = new wxGrid(this, ID_GRID2, wxPoint(28, 495), wxSize(772, 40), 0,
                      "ID_GRID2");
   Grid2->CreateGrid(1, slq::kRainfallGridColumns, wxGrid::wxGridSelectCells);
+  Grid2->BeginBatch();
   Grid2->Disable();
   Grid2->SetFont(swissFont(8, wxFONTWEIGHT_NORMAL, "Arial"));
   Grid2->EnableDragColSize(false);
@@ -626,6 +627,7 @@ void Dimenzovani::createRainfallControls() {
   Grid2->SetLabelFont(Grid2->GetFont());
   Grid2->SetDefaultCellFont(Grid2->GetFont());
   Grid2->SetDefaultCellTextColour(Grid2->GetForegroundColour());
+  Grid2->EndBatch();
 
   Button12 = newInfoButton(this, SLQ_NAMED(ID_BUTTON12), wxPoint(17, 425));
 }
@@ -948,7 +950,7 @@ void Dimenzovani::fillTables() {
   poradi_opatreni = slq::measureOrder();
   Uhrn_Srazek_Mat = slq::stationRainfallTable();
   soucinitel_odtoku = slq::runoffCoefficientTable();
-  for (const char* name : names().measures) CheckListBox1->Append(utf8(name));
+  CheckListBox1->Append(slq::utf8Items(names().measures));
   helsinki_green_factor = slq::greenFactorTable();
   mat_HDV = slq::measureTable(rules().retentionRowFactor);
   mat_ceny = slq::priceTable();
