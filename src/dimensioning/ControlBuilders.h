@@ -66,22 +66,25 @@ wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
 wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
                     const wxPoint& pos, const wxSize& size,
                     const wxArrayString& items, long style = 0);
-// Texts through the translation lookup, as items of a choice.
-template <size_t N>
-wxArrayString translatedItems(const std::array<const char*, N>& texts) {
+// Texts as the items of a choice or list, each made a wxString by
+// `convert`.
+template <size_t N, typename Convert>
+wxArrayString itemsOf(const std::array<const char*, N>& texts,
+                      Convert convert) {
   wxArrayString items;
   items.reserve(N);
-  for (const char* text : texts) items.push_back(translated(text));
+  for (const char* text : texts) items.push_back(convert(text));
   return items;
 }
-
-// Texts as written, as items of a list.
+// Through the translation lookup.
+template <size_t N>
+wxArrayString translatedItems(const std::array<const char*, N>& texts) {
+  return itemsOf(texts, [](const char* text) { return translated(text); });
+}
+// As written.
 template <size_t N>
 wxArrayString utf8Items(const std::array<const char*, N>& texts) {
-  wxArrayString items;
-  items.reserve(N);
-  for (const char* text : texts) items.push_back(utf8(text));
-  return items;
+  return itemsOf(texts, [](const char* text) { return utf8(text); });
 }
 
 // The help menu of a dimensioning window: "Nápověda" with "O modulu" and
