@@ -26,6 +26,7 @@
 #include <wx/textctrl.h>
 
 #include "dimensioning/Dimenz.h"
+#include "dimensioning/Dimenzovani.h"
 #include "dimensioning/model/ReferenceTables.h"
 #include "enforcement/prosazovani.h"
 #include "selection/Vyber.h"
@@ -278,6 +279,9 @@ int main(int argc, char** argv) {
          }));
   report("construct and show Dimenz", repeat(runs, [] {
            return timeWindow([] { return new Dimenz(nullptr, 1); });
+         }));
+  report("construct and show Dimenzovani", repeat(runs, [] {
+           return timeWindow([] { return new Dimenzovani(nullptr, 1); });
          }));
   report("construct and show prosazovani", repeat(runs, [] {
            return timeWindow([] {

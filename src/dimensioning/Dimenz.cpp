@@ -15,17 +15,21 @@
 
 #include "common/CompactControls.h"
 #include "common/MessageBoxes.h"
-#include "common/model/NumberText.h"
+#include "common/ScrollBars.h"
 #include "common/Text.h"
+#include "dimensioning/ClimateControls.h"
+#include "dimensioning/ControlBuilders.h"
+#include "dimensioning/MeasureControls.h"
+#include "dimensioning/ResultDisplay.h"
+#include "dimensioning/SiteControls.h"
 #include "dimensioning/model/CostEstimate.h"
 #include "dimensioning/model/DimensioningKernels.h"
 #include "dimensioning/model/DimensioningRun.h"
 #include "dimensioning/model/KeySplit.h"
 #include "dimensioning/model/ReferenceTables.h"
+#include "dimensioning/model/ResultTexts.h"
 #include "dimensioning/model/StorageCapture.h"
-
-// Every control is created with its id's name as its window name.
-#define SLQ_NAMED(id) id, #id
+#include "dimensioning/model/WindowRules.h"
 
 const long Dimenz::ID_STATICTEXT1 = wxNewId();
 const long Dimenz::ID_STATICTEXT2 = wxNewId();
@@ -219,71 +223,23 @@ const long Dimenz::ID_MENUITEM7 = wxNewId();
 const long Dimenz::ID_STATUSBAR1 = wxNewId();
 
 namespace {
+using slq::boldFont;
+using slq::colourOf;
+using slq::fixedText;
+using slq::newButton;
+using slq::newChoice;
+using slq::newField;
+using slq::newInfoButton;
+using slq::newLabel;
+using slq::numberIn;
+using slq::setBoldLabelFont;
+using slq::singleIn;
 using slq::translated;
 using slq::utf8;
+using HelpText = slq::HelpText;
 
-wxFont boldFont(int points) {
-  return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                wxFONTWEIGHT_BOLD, false, wxEmptyString,
-                wxFONTENCODING_DEFAULT);
-}
-
-// A label keeps the size that fits its text in its own font. GTK measures
-// the new font only once the widget's style is recomputed, so the text is
-// measured here directly.
-void setBoldLabelFont(wxStaticText* label, int points) {
-  label->SetFont(boldFont(points));
-  wxSize size = label->GetSize();
-  size.IncTo(label->GetTextExtent(label->GetLabel()));
-  label->SetSize(size);
-}
-
-wxColour colourOf(const slq::Rgb& rgb) {
-  return wxColour(rgb.red, rgb.green, rgb.blue);
-}
-
-wxStaticText* newLabel(wxWindow* parent, long id, const wxString& name,
-                       const char* text, const wxPoint& pos) {
-  return new wxStaticText(parent, id, translated(text), pos, wxDefaultSize, 0,
-                          name);
-}
-
-wxTextCtrl* newField(wxWindow* parent, long id, const wxString& name,
-                     const wxString& text, const wxPoint& pos,
-                     const wxSize& size, long style = 0) {
-  return new wxTextCtrl(parent, id, text, pos, size, style, wxDefaultValidator,
-                        name);
-}
-
-wxButton* newButton(wxWindow* parent, long id, const wxString& name,
-                    const char* text, const wxPoint& pos, const wxSize& size) {
-  return new wxButton(parent, id, translated(text), pos, size, 0,
-                      wxDefaultValidator, name);
-}
-
-wxButton* newInfoButton(wxWindow* parent, long id, const wxString& name,
-                        const wxPoint& pos) {
-  return newButton(parent, id, name, "i", pos, wxSize(25, 25));
-}
-
-wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
-                    const wxPoint& pos, const wxSize& size) {
-  return new wxChoice(parent, id, pos, size, 0, nullptr, 0, wxDefaultValidator,
-                      name);
-}
-
-// Numbers in the window's fields are read and written only through these.
-double numberIn(const wxTextCtrl* field) {
-  return slq::readNumber(slq::bytesOf(field->GetValue()));
-}
-
-float singleIn(const wxTextCtrl* field) {
-  return slq::readSingle(slq::bytesOf(field->GetValue()));
-}
-
-wxString fixedText(double value, int decimals) {
-  return utf8(slq::formatFixed(value, decimals));
-}
+const slq::WindowRules& rules() { return slq::dimenzRules(); }
+const slq::ReferenceNames& names() { return rules().names; }
 
 // Labels and fields of panel 3 by member number, for the measure tables.
 wxStaticText* Dimenz::*const kStaticTextMembers[] = {
@@ -395,13 +351,15 @@ constexpr int kSizeFieldLabels[slq::kMeasureSizeFieldCount] = {
     16, 17, 19, 20, 22, 24, 26, 27, 29, 31, 33,
     34, 36, 38, 40, 42, 44, 45, 47, 49, 51, 53};
 
+// The measure whose title or field label StaticText `member` is.
+int measureOfLabel(int member) {
+  int n = 1;
+  while (n < slq::kMeasureCount && member >= kMeasureTitles[n]) ++n;
+  return n;
+}
+
 // Size field f is TextCtrl(f + 2), skipping 16 and 17 of panel 2.
 int sizeFieldMember(int f) { return f < 14 ? f + 2 : f + 4; }
-
-struct HelpText {
-  const char* text;
-  const char* caption;
-};
 
 // O_modulu
 constexpr HelpText k_O_modulu{
@@ -544,9 +502,7 @@ constexpr HelpText k_i_typ_rozvoj_ploch{
     u8"komerční“.",
     u8"Nápověda k položce \"Typ rozvojové plochy\""};
 
-void showHelp(const HelpText& help) {
-  slq::showHelpBox(help.text, help.caption);
-}
+using slq::showHelp;
 
 }  // namespace
 
@@ -575,6 +531,11 @@ Dimenz::Dimenz(wxWindow* parent, wxWindowID /*id*/)
   createInputPanel();
   createMeasurePanel();
   createResultPanels();
+  m_site.developmentType = Choice1;
+  m_site.total = TextCtrl16;
+  m_site.edit = Button2;
+  m_site.replaceable = CheckListBox2;
+  m_climate = {Choice2, CheckBox1, TextCtrl17, StaticText11};
   createMenus();
   // Without window decorations the frame is all client area; the bars took
   // their room out of it, so give the working area its full size again.
@@ -593,11 +554,9 @@ void Dimenz::createDevelopmentPanel() {
                          u8"Typ rozvojové plochy", wxPoint(60, 20));
   setBoldLabelFont(StaticText1, 10);
   Choice1 = newChoice(Panel1, SLQ_NAMED(ID_CHOICE1), wxPoint(445, 15),
-                      wxSize(305, 25));
-  int custom = wxNOT_FOUND;
-  for (const char* name : slq::kDevelopmentTypeNames)
-    custom = Choice1->Append(translated(name));
-  Choice1->SetSelection(custom);
+                      wxSize(305, 25),
+                      slq::translatedItems(names().developmentTypes));
+  Choice1->SetSelection(slq::kCustomDevelopmentType);
   StaticText2 =
       newLabel(Panel1, SLQ_NAMED(ID_STATICTEXT2), "1", wxPoint(790, 5));
   setBoldLabelFont(StaticText2, 18);
@@ -614,57 +573,38 @@ void Dimenz::createInputPanel() {
       wxVSCROLL | wxHSCROLL, "ID_SCROLLEDWINDOW2");
   ScrolledWindow2->SetScrollbars(2, 2, 8, 8);
   ScrolledWindow2->SetVirtualSize(350, 475);
+  // Rows 9 to 15 lie below the panel's edge.
+  slq::keepVerticalScrollBarVisible(ScrolledWindow2);
 
-  wxTextCtrl** areas[15] = {&Plocha_1,  &Plocha_2,  &Plocha_3,  &Plocha_4,
-                            &Plocha_5,  &Plocha_6,  &Plocha_7,  &Plocha_8,
-                            &Plocha_9,  &Plocha_10, &Plocha_11, &Plocha_12,
-                            &Plocha_13, &Plocha_14, &Plocha_15};
-  wxChoice** categories[15] = {&Kategorie_1,  &Kategorie_2,  &Kategorie_3,
-                               &Kategorie_4,  &Kategorie_5,  &Kategorie_6,
-                               &Kategorie_7,  &Kategorie_8,  &Kategorie_9,
-                               &Kategorie_10, &Kategorie_11, &Kategorie_12,
-                               &Kategorie_13, &Kategorie_14, &Kategorie_15};
-  wxChoice** slopes[15] = {&Sklon_1,  &Sklon_2,  &Sklon_3,  &Sklon_4,
-                           &Sklon_5,  &Sklon_6,  &Sklon_7,  &Sklon_8,
-                           &Sklon_9,  &Sklon_10, &Sklon_11, &Sklon_12,
-                           &Sklon_13, &Sklon_14, &Sklon_15};
-  const long areaIds[15] = {ID_TEXTCTRL1,  ID_TEXTCTRL2,  ID_TEXTCTRL3,
-                            ID_TEXTCTRL4,  ID_TEXTCTRL5,  ID_TEXTCTRL6,
-                            ID_TEXTCTRL7,  ID_TEXTCTRL8,  ID_TEXTCTRL9,
-                            ID_TEXTCTRL10, ID_TEXTCTRL11, ID_TEXTCTRL12,
-                            ID_TEXTCTRL13, ID_TEXTCTRL14, ID_TEXTCTRL15};
-  const long choiceIds[30] = {
-      ID_CHOICE3,  ID_CHOICE4,  ID_CHOICE5,  ID_CHOICE6,  ID_CHOICE7,
-      ID_CHOICE8,  ID_CHOICE9,  ID_CHOICE10, ID_CHOICE11, ID_CHOICE12,
-      ID_CHOICE13, ID_CHOICE14, ID_CHOICE15, ID_CHOICE16, ID_CHOICE17,
-      ID_CHOICE18, ID_CHOICE19, ID_CHOICE20, ID_CHOICE21, ID_CHOICE22,
-      ID_CHOICE23, ID_CHOICE24, ID_CHOICE25, ID_CHOICE26, ID_CHOICE27,
-      ID_CHOICE28, ID_CHOICE29, ID_CHOICE30, ID_CHOICE31, ID_CHOICE32};
-
-  // Areas first, then categories, then slopes: the Tab order goes down
-  // each column in turn.
-  for (int r = 0; r < 15; ++r) {
-    const wxString name = wxString::Format("ID_TEXTCTRL%d", r + 1);
-    *areas[r] = newField(ScrolledWindow2, areaIds[r], name, translated("---"),
-                         wxPoint(5, 30 * r), wxSize(90, 25));
-    m_areaFields[r] = *areas[r];
-  }
-  for (int r = 0; r < 15; ++r) {
-    const wxString name = wxString::Format("ID_CHOICE%d", r + 3);
-    *categories[r] = newChoice(ScrolledWindow2, choiceIds[r], name,
-                               wxPoint(125, 30 * r), wxSize(450, 25));
-    for (const char* category : slq::kSurfaceCategoryNames)
-      (*categories[r])->Append(translated(category));
-    m_categoryChoices[r] = *categories[r];
-  }
-  for (int r = 0; r < 15; ++r) {
-    const wxString name = wxString::Format("ID_CHOICE%d", r + 18);
-    *slopes[r] = newChoice(ScrolledWindow2, choiceIds[15 + r], name,
-                           wxPoint(605, 30 * r), wxSize(75, 25));
-    for (const char* slope : slq::kSlopeClassNames)
-      (*slopes[r])->Append(translated(slope));
-    m_slopeChoices[r] = *slopes[r];
-  }
+  m_site.createRows(
+      ScrolledWindow2, {5, wxSize(90, 25), 125, wxSize(450, 25), 605,
+                        wxSize(75, 25)},
+      {{{SLQ_NAMED(ID_TEXTCTRL1)},  {SLQ_NAMED(ID_TEXTCTRL2)},
+        {SLQ_NAMED(ID_TEXTCTRL3)},  {SLQ_NAMED(ID_TEXTCTRL4)},
+        {SLQ_NAMED(ID_TEXTCTRL5)},  {SLQ_NAMED(ID_TEXTCTRL6)},
+        {SLQ_NAMED(ID_TEXTCTRL7)},  {SLQ_NAMED(ID_TEXTCTRL8)},
+        {SLQ_NAMED(ID_TEXTCTRL9)},  {SLQ_NAMED(ID_TEXTCTRL10)},
+        {SLQ_NAMED(ID_TEXTCTRL11)}, {SLQ_NAMED(ID_TEXTCTRL12)},
+        {SLQ_NAMED(ID_TEXTCTRL13)}, {SLQ_NAMED(ID_TEXTCTRL14)},
+        {SLQ_NAMED(ID_TEXTCTRL15)}}},
+      {{{SLQ_NAMED(ID_CHOICE3)},  {SLQ_NAMED(ID_CHOICE4)},
+        {SLQ_NAMED(ID_CHOICE5)},  {SLQ_NAMED(ID_CHOICE6)},
+        {SLQ_NAMED(ID_CHOICE7)},  {SLQ_NAMED(ID_CHOICE8)},
+        {SLQ_NAMED(ID_CHOICE9)},  {SLQ_NAMED(ID_CHOICE10)},
+        {SLQ_NAMED(ID_CHOICE11)}, {SLQ_NAMED(ID_CHOICE12)},
+        {SLQ_NAMED(ID_CHOICE13)}, {SLQ_NAMED(ID_CHOICE14)},
+        {SLQ_NAMED(ID_CHOICE15)}, {SLQ_NAMED(ID_CHOICE16)},
+        {SLQ_NAMED(ID_CHOICE17)}}},
+      {{{SLQ_NAMED(ID_CHOICE18)}, {SLQ_NAMED(ID_CHOICE19)},
+        {SLQ_NAMED(ID_CHOICE20)}, {SLQ_NAMED(ID_CHOICE21)},
+        {SLQ_NAMED(ID_CHOICE22)}, {SLQ_NAMED(ID_CHOICE23)},
+        {SLQ_NAMED(ID_CHOICE24)}, {SLQ_NAMED(ID_CHOICE25)},
+        {SLQ_NAMED(ID_CHOICE26)}, {SLQ_NAMED(ID_CHOICE27)},
+        {SLQ_NAMED(ID_CHOICE28)}, {SLQ_NAMED(ID_CHOICE29)},
+        {SLQ_NAMED(ID_CHOICE30)}, {SLQ_NAMED(ID_CHOICE31)},
+        {SLQ_NAMED(ID_CHOICE32)}}},
+      names().surfaceCategories, names().slopeClasses);
+  slq::nameRowMembers(*this, m_site);
 
   StaticText3 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT3),
                          u8"Předpokládané využití území", wxPoint(16, 15));
@@ -690,9 +630,8 @@ void Dimenz::createInputPanel() {
   TextCtrl16->Disable();
 
   Choice2 = newChoice(Panel2, SLQ_NAMED(ID_CHOICE2), wxPoint(610, 385),
-                      wxSize(140, 25));
-  for (const char* item : slq::kStationChoiceItems)
-    Choice2->Append(translated(item));
+                      wxSize(140, 25),
+                      slq::translatedItems(names().stationChoiceItems));
   StaticText9 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT9),
                          u8"Nejbližší srážkoměrná stanice", wxPoint(60, 390));
   StaticText10 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT10),
@@ -758,6 +697,7 @@ void Dimenz::createMeasurePanel() {
                  wxPoint(kMeasureLabels[l].x, kMeasureLabels[l].y));
     label->Disable();
     this->*kStaticTextMembers[member] = label;
+    m_measures.add(measureOfLabel(member), label);
   }
 
   const long fieldIds[slq::kMeasureSizeFieldCount] = {
@@ -777,7 +717,7 @@ void Dimenz::createMeasurePanel() {
                  wxPoint(beside.x + 120, beside.y - 5), wxSize(75, 25));
     field->Disable();
     this->*kTextCtrlMembers[sizeFieldMember(f)] = field;
-    m_measureSizeFields[f] = field;
+    m_measures.addSizeField(f, field);
   }
 }
 
@@ -911,40 +851,27 @@ void Dimenz::createResultPanels() {
 }
 
 void Dimenz::createMenus() {
-  MenuBar1 = new wxMenuBar();
-  Menu1 = new wxMenu();
-  MenuItem1 = new wxMenuItem(Menu1, ID_MENUITEM1, translated("O modulu"),
-                             wxEmptyString, wxITEM_NORMAL);
-  Menu1->Append(MenuItem1);
-  MenuItem2 = new wxMenu();
-  wxMenuItem** panels[5] = {&MenuItem3, &MenuItem4, &MenuItem5, &MenuItem6,
-                            &MenuItem7};
-  const long panelIds[5] = {ID_MENUITEM3, ID_MENUITEM4, ID_MENUITEM5,
-                            ID_MENUITEM6, ID_MENUITEM7};
-  for (int p = 0; p < 5; ++p) {
-    const wxString label = wxString::Format("Panel %d", p + 1);
-    *panels[p] = new wxMenuItem(MenuItem2, panelIds[p], wxGetTranslation(label),
-                                wxEmptyString, wxITEM_NORMAL);
-    MenuItem2->Append(*panels[p]);
-  }
-  Menu1->Append(ID_MENUITEM2, translated(u8"Dílčí části okna"), MenuItem2,
-                wxEmptyString);
-  MenuBar1->Append(Menu1, translated(u8"Nápověda"));
-  SetMenuBar(MenuBar1);
-  StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
-  const int widths[1] = {-10};
-  const int styles[1] = {wxSB_NORMAL};
-  StatusBar1->SetFieldsCount(1, widths);
-  StatusBar1->SetStatusStyles(1, styles);
-  SetStatusBar(StatusBar1);
+  const slq::HelpMenu help = slq::createHelpMenu(
+      this, ID_MENUITEM1, ID_MENUITEM2,
+      {ID_MENUITEM3, ID_MENUITEM4, ID_MENUITEM5, ID_MENUITEM6, ID_MENUITEM7});
+  MenuBar1 = help.bar;
+  Menu1 = help.menu;
+  MenuItem1 = help.module;
+  MenuItem2 = help.parts;
+  MenuItem3 = help.panels[0];
+  MenuItem4 = help.panels[1];
+  MenuItem5 = help.panels[2];
+  MenuItem6 = help.panels[3];
+  MenuItem7 = help.panels[4];
+  StatusBar1 = slq::createStatusBar(this, SLQ_NAMED(ID_STATUSBAR1));
 }
 
 void Dimenz::bindHandlers() {
   Bind(wxEVT_CHOICE, &Dimenz::Typ_rozvojive_plochy_Select, this, ID_CHOICE1);
   Bind(wxEVT_BUTTON, &Dimenz::i_typ_rozvoj_ploch, this, ID_BUTTON13);
-  for (const wxTextCtrl* area : m_areaFields)
+  for (const wxTextCtrl* area : m_site.areas)
     Bind(wxEVT_TEXT, &Dimenz::secti_plochu_kategorii, this, area->GetId());
-  for (const wxChoice* category : m_categoryChoices)
+  for (const wxChoice* category : m_site.categories)
     Bind(wxEVT_CHOICE, &Dimenz::Kategorie_Select, this, category->GetId());
   Bind(wxEVT_BUTTON, &Dimenz::Vymazat_Click, this, ID_BUTTON1);
   Bind(wxEVT_BUTTON, &Dimenz::Editovat_Click, this, ID_BUTTON2);
@@ -981,9 +908,9 @@ void Dimenz::fillTables() {
   helsinki_green_factor = slq::greenFactorTable();
   soucinitel_odtoku = slq::runoffCoefficientTable();
   Uhrn_Srazek_Mat = slq::stationRainfallTable();
-  mat_HDV = slq::measureTable();
+  mat_HDV = slq::measureTable(rules().retentionRowFactor);
   LimKMZI = slq::kmziLimits();
-  for (const char* name : slq::kMeasureNames) CheckListBox1->Append(utf8(name));
+  CheckListBox1->Append(slq::utf8Items(names().measures));
   poradi_opatreni = slq::measureOrder();
   mat_ceny = slq::priceTable();
 }
@@ -998,55 +925,18 @@ void Dimenz::Typ_rozvojive_plochy_Select(wxCommandEvent&) {
 void Dimenz::Kategorie_Select(wxCommandEvent&) { nastav_kategorie(); }
 
 void Dimenz::nastav_def_ketegorie() {
-  const int selection = Choice1->GetSelection();
-  if (selection > 4) {
-    for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Enable();
-    for (int r = 0; r < slq::kSplitRowCount; ++r)
-      m_categoryChoices[r]->Enable();
-    TextCtrl16->Disable();
-    nastav_kategorie();
-    Button2->Disable();
-    return;
-  }
-  // 0..4, or -1 when a hand-over brought no type: the split and the rating
-  // then find no key column and leave their fields alone.
-  Nahr_Ploch = selection;
-  Button2->Enable();
-  for (int r = 0; r < slq::kSplitRowCount; ++r)
-    m_categoryChoices[r]->SetSelection(slq::kPresetCategories[r]);
-  if (TextCtrl16->IsEnabled()) rozpocti_plochu();
-  nastav_kategorie();
-  for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Disable();
-  for (int r = 0; r < slq::kSplitRowCount; ++r) m_categoryChoices[r]->Disable();
-  TextCtrl16->Enable();
+  m_site.applyDevelopmentType(
+      Nahr_Ploch, [this] { rozpocti_plochu(); },
+      [this] { nastav_kategorie(); });
 }
 
 void Dimenz::nastav_kategorie() {
   Nacti_data_Ared();
-  CheckListBox2->Clear();
-  for (int r = 0; r < slq::kAreaRowCount; ++r) {
-    if (mat_Ared(r, slq::kCategoryCol) > 0) {
-      const wxString name = m_categoryChoices[r]->GetStringSelection();
-      CheckListBox2->Append(name);
-      Nahrady[r] = name;
-    } else {
-      // A row that is not offered must not be matched by an old name.
-      Nahrady[r].clear();
-    }
-  }
+  m_site.listReplaceableSurfaces(Nahrady);
 }
 
 arma::mat Dimenz::readAreaRows() const {
-  std::vector<double> areas;
-  std::vector<int> categories;
-  std::vector<int> slopes;
-  for (int r = 0; r < slq::kAreaRowCount; ++r) {
-    areas.push_back(numberIn(m_areaFields[r]));
-    categories.push_back(m_categoryChoices[r]->GetSelection());
-    slopes.push_back(m_slopeChoices[r]->GetSelection());
-  }
-  return slq::buildAreaMatrix(areas, categories, slopes, soucinitel_odtoku,
-                              helsinki_green_factor);
+  return m_site.readAreaMatrix(soucinitel_odtoku, helsinki_green_factor);
 }
 
 void Dimenz::Nacti_data_Ared() {
@@ -1054,19 +944,8 @@ void Dimenz::Nacti_data_Ared() {
   dostupna_plocha_strechy = slq::roofArea(mat_Ared);
 }
 
-std::array<bool, slq::kMeasureSizeFieldCount> Dimenz::sizeFieldsEnabled()
-    const {
-  std::array<bool, slq::kMeasureSizeFieldCount> enabled{};
-  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
-    enabled[f] = m_measureSizeFields[f]->IsEnabled();
-  return enabled;
-}
-
 void Dimenz::napln_mat_HDV() {
-  std::array<double, slq::kMeasureSizeFieldCount> values{};
-  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
-    values[f] = numberIn(m_measureSizeFields[f]);
-  mat_HDV = slq::fillMeasureSizes(mat_HDV, values, sizeFieldsEnabled());
+  mat_HDV = m_measures.fillTable(mat_HDV, rules().sizes);
 }
 
 // ---------------------------------------------------------------------------
@@ -1075,19 +954,12 @@ void Dimenz::napln_mat_HDV() {
 void Dimenz::Vymazat_Click(wxCommandEvent&) { vymaz_zadani(); }
 
 void Dimenz::vymaz_zadani() {
-  for (wxChoice* category : m_categoryChoices)
-    category->SetSelection(wxNOT_FOUND);
-  for (wxChoice* slope : m_slopeChoices) slope->SetSelection(wxNOT_FOUND);
-  for (wxTextCtrl* area : m_areaFields) area->SetValue(translated("---"));
+  m_site.clearRows();
   TextCtrl16->Disable();
   TextCtrl16->SetValue(translated("[m2]"));
 }
 
-void Dimenz::Editovat_Click(wxCommandEvent&) {
-  for (int r = 0; r < slq::kSplitRowCount; ++r) m_areaFields[r]->Enable();
-  for (int r = 0; r < slq::kSplitRowCount; ++r) m_categoryChoices[r]->Enable();
-  TextCtrl16->Disable();
-}
+void Dimenz::Editovat_Click(wxCommandEvent&) { m_site.unlockPresetRows(); }
 
 int Dimenz::kontrola_zadani_sklonu() {
   return slq::incompleteRowCount(readAreaRows());
@@ -1100,18 +972,11 @@ int Dimenz::kontrola_zadani_sklonu() {
 void Dimenz::rozpocti_plochu_dle_klice(wxCommandEvent&) { rozpocti_plochu(); }
 
 void Dimenz::rozpocti_plochu() {
-  if (!TextCtrl16->IsEnabled()) return;
-  Nahr_Ploch = Choice1->GetSelection();
-  celkova_plocha = singleIn(TextCtrl16);
-  const auto texts = slq::splitTotal(celkova_plocha, mat_Naplo, Nahr_Ploch);
-  if (!texts) return;  // no key column: nothing to split by
-  for (int r = 0; r < slq::kSplitRowCount; ++r)
-    m_areaFields[r]->SetValue(utf8((*texts)[r]));
+  m_site.splitTotal(mat_Naplo, Nahr_Ploch, celkova_plocha);
 }
 
 void Dimenz::secti_plochu_kategorii(wxCommandEvent&) {
-  if (TextCtrl16->IsEnabled()) return;
-  TextCtrl16->SetValue(fixedText(slq::areaSum(readAreaRows()), 0));
+  m_site.sumRowsIntoTotal();
 }
 
 void Dimenz::kontrola_rozpocti_plochu() {
@@ -1120,15 +985,13 @@ void Dimenz::kontrola_rozpocti_plochu() {
   // correct; the calculation reports the rows that do not meet the total.
   const int selection = Choice1->GetSelection();
   if (selection < 0 || selection >= slq::kKeyedTypeCount) return;
-  std::array<double, slq::kSplitRowCount> rows{};
-  for (int r = 0; r < slq::kSplitRowCount; ++r)
-    rows[r] = numberIn(m_areaFields[r]);
+  const std::array<double, slq::kSplitRowCount> rows = m_site.presetRowAreas();
   // Found in one step; a total the rows cannot meet leaves row 5 closest
   // to it, and the calculation then shows its mismatch warning.
   const slq::SplitCorrection correction =
       slq::correctSplit(celkova_plocha, rows);
   if (correction.changed)
-    m_areaFields[slq::kSplitCorrectionRow]->SetValue(
+    m_site.areas[slq::kSplitCorrectionRow]->SetValue(
         utf8(correction.row5Text));
 }
 
@@ -1139,9 +1002,7 @@ void Dimenz::mistni_srazkove_udaje_enter(wxCommandEvent&) {}
 
 void Dimenz::srazkomerna_stanice_Select(wxCommandEvent&) {
   vypln_srazkove_udaje();
-  CheckBox1->SetValue(false);
-  TextCtrl17->Hide();
-  StaticText11->Hide();
+  m_climate.dropIncrease();
 }
 
 void Dimenz::vypln_srazkove_udaje() {
@@ -1162,20 +1023,9 @@ void Dimenz::vypln_srazkove_udaje() {
 }
 
 void Dimenz::Klima_zmena_Check(wxCommandEvent&) {
-  if (Choice2->GetSelection() == wxNOT_FOUND) {
-    slq::showErrorBox(u8"Zvolte nejbližší srážkoměrnou stanici.");
-    return;
-  }
-  if (CheckBox1->IsChecked()) {
-    mistni_udaj_srazky = singleIn(TextCtrl1);
-    TextCtrl17->Show();
-    StaticText11->Show();
-    TextCtrl17->SetValue("15");
-  } else {
-    TextCtrl17->Hide();
-    StaticText11->Hide();
-    TextCtrl1->SetValue(fixedText(mistni_udaj_srazky, 1));
-  }
+  m_climate.followTick(
+      [this] { mistni_udaj_srazky = singleIn(TextCtrl1); },
+      [this] { TextCtrl1->SetValue(fixedText(mistni_udaj_srazky, 1)); });
 }
 
 void Dimenz::klimazmena_text_enter(wxCommandEvent&) {
@@ -1184,21 +1034,20 @@ void Dimenz::klimazmena_text_enter(wxCommandEvent&) {
   // it. Local rainfall has no table depth: the increase starts from the
   // rainfall saved at the tick, so it is never raised twice.
   const bool local = Choice2->GetSelection() == 0 && CheckBox1->IsChecked();
-  const float klim = singleIn(TextCtrl17);
-  switch (slq::classifyClimatePercent(klim)) {
+  const slq::PercentInForce percent = m_climate.readPercent(
+      rules().climate, u8"Zadaná hodnota je mimo uvažovaný rozsah.", "0");
+  switch (percent.kind) {
     case slq::ClimatePercent::Apply:
       if (local)
-        writeRaisedRainfall(mistni_udaj_srazky, slq::climateFactor(klim));
+        writeRaisedRainfall(mistni_udaj_srazky, percent.factor);
       else
-        nasob_klimazmena(slq::climateFactor(klim));
-      return;
-    case slq::ClimatePercent::OutOfRange:
-      slq::showErrorBox(u8"Zadaná hodnota je mimo uvažovaný rozsah.");
-      TextCtrl17->SetValue("0");
+        nasob_klimazmena(percent.factor);
       return;
     case slq::ClimatePercent::None:
       if (local) writeRaisedRainfall(mistni_udaj_srazky, 1.0f);
       return;
+    case slq::ClimatePercent::OutOfRange:
+      return;  // the fallback has been applied in its own text event
   }
 }
 
@@ -1232,29 +1081,31 @@ float Dimenz::Vypocet_KMZI(arma::mat mat_Ared) {
 
 float Dimenz::Bonus_KMZI(float kmzi) {
   return slq::kmziBonus(kmzi, mat_HDV,
-                        slq::volumeFieldsEnabled(sizeFieldsEnabled()),
-                        numberIn(TextCtrl16));
+                        m_measures.volumeFieldsEnabled(),
+                        numberIn(TextCtrl16), rules().bonusRows);
 }
 
 float Dimenz::objem_nadrzi_HDV() {
   return slq::storageVolume(mat_HDV,
-                            slq::volumeFieldsEnabled(sizeFieldsEnabled()));
+                            m_measures.volumeFieldsEnabled(),
+                            rules().storageRows);
 }
 
 float Dimenz::Odecti_objem_HDV(float objem) {
   return slq::subtractStorage(objem, mat_HDV,
-                              slq::volumeFieldsEnabled(sizeFieldsEnabled()),
-                              std::vector<int>(std::begin(slq::kStorageRows),
-                                               std::end(slq::kStorageRows)));
+                              m_measures.volumeFieldsEnabled(),
+                              rules().storageRows);
 }
 
 arma::mat Dimenz::zachyceno_v_nadrzi(arma::mat mat_Ared_HDV,
                                      float objem_nadrzi) {
-  return slq::captureInStorage(mat_Ared_HDV, objem_nadrzi, numberIn(TextCtrl1));
+  return slq::captureInStorage(mat_Ared_HDV, objem_nadrzi, numberIn(TextCtrl1))
+      .value_or(mat_Ared_HDV);
 }
 
 void Dimenz::investicni_naklady(arma::mat mat_HDV, arma::mat mat_ceny) {
-  const slq::CostEstimate costs = slq::investmentCosts(mat_HDV, mat_ceny);
+  const slq::CostEstimate costs =
+      slq::investmentCosts(mat_HDV, mat_ceny).value_or(slq::CostEstimate{});
   TextCtrl34->SetValue(oddelovac_tisicu(costs.minimum));
   TextCtrl35->SetValue(oddelovac_tisicu(costs.maximum));
   TextCtrl36->SetValue(oddelovac_tisicu(costs.average));
@@ -1274,40 +1125,6 @@ void Dimenz::vymaz_vysledky() {
     field->Clear();
 }
 
-namespace {
-
-const char* problemMessage(slq::InputProblem problem) {
-  switch (problem) {
-    case slq::InputProblem::IncompleteRow:
-      return u8"Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
-             u8"\"Kategorie\" plochy nebo její \"Sklon\".";
-    case slq::InputProblem::NoStation:
-      return u8"Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou "
-             u8"stanici.";
-    case slq::InputProblem::NoRainfall:
-      return u8"Vyplňte místně platná srážková data do pole 'Návrhové úhrny "
-             u8"srážek'.";
-    case slq::InputProblem::NoArea:
-      return u8"Nekompletní zadání!\n\n Není zadána žádná plocha území.";
-    case slq::InputProblem::None:
-      break;
-  }
-  return nullptr;
-}
-
-// Background of the KMZI field, then of the rating field, then the word.
-void showRating(wxTextCtrl* kmziField, wxTextCtrl* ratingField,
-                const slq::RatingOutput& rating) {
-  if (!rating.write) return;
-  kmziField->SetBackgroundColour(colourOf(rating.look.kmziField));
-  ratingField->SetBackgroundColour(colourOf(rating.look.ratingField));
-  ratingField->SetValue(utf8(rating.look.word));
-  kmziField->Refresh();
-  ratingField->Refresh();
-}
-
-}  // namespace
-
 void Dimenz::Vypocet_Click(wxCommandEvent&) {
   celkova_plocha = singleIn(TextCtrl16);
   vymaz_vysledky();
@@ -1315,69 +1132,44 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
   Nacti_data_Ared();
   napln_mat_HDV();
 
-  slq::CalculationInput input;
-  input.totalArea = celkova_plocha;
-  input.totalAreaNow = numberIn(TextCtrl16);
-  input.areas = mat_Ared;
-  input.roofArea = dostupna_plocha_strechy;
-  input.measures = mat_HDV;
-  input.prices = mat_ceny;
-  input.limits = LimKMZI;
-  input.developmentSelection = Choice1->GetSelection();
-  // The limits column is read only off the custom type.
-  input.limitsColumn = input.developmentSelection == slq::kCustomDevelopmentType
-                           ? -1
-                           : Nahr_Ploch;
-  input.station = Choice2->GetSelection();
-  input.rainfall = numberIn(TextCtrl1);
-  for (unsigned i = 0; i < CheckListBox1->GetCount(); ++i)
-    input.tickedMeasures.push_back(CheckListBox1->IsChecked(i));
-  for (unsigned i = 0; i < CheckListBox2->GetCount(); ++i)
-    if (CheckListBox2->IsChecked(i))
-      input.tickedSurfaceTexts.push_back(
-          slq::bytesOf(CheckListBox2->GetString(i)));
-  for (const wxString& name : Nahrady)
-    input.surfaceNames.push_back(slq::bytesOf(name));
-  input.volumeEnabled = slq::volumeFieldsEnabled(sizeFieldsEnabled());
-
-  const slq::CalculationResult result = slq::runCalculation(input);
+  const slq::CalculationInput input =
+      slq::calculationInput(*this, TextCtrl16, Choice2, numberIn(TextCtrl1),
+                            m_measures.volumeFieldsEnabled());
+  const slq::CalculationResult result = slq::runCalculation(input, rules());
   Ared = 0;
   if (result.problem != slq::InputProblem::None) {
-    slq::showErrorBox(problemMessage(result.problem));
+    if (const char* message = slq::problemMessage(result.problem))
+      slq::showErrorBox(message);
     return;
   }
+  const slq::RunTexts texts = slq::resultTexts(result, rules());
   if (result.totalMismatch)
-    slq::showErrorBox(
-        u8"Problém v zadání!\n\n Celková plocha území se liší od součtu "
-        u8"dílčích ploch.");
+    slq::showErrorBox(slq::problemMessage(slq::InputProblem::TotalMismatch));
 
   // Without measures.
-  TextCtrl26->SetValue(utf8(result.without.peak));
-  TextCtrl27->SetValue(utf8(result.without.specific));
+  TextCtrl26->SetValue(utf8(texts.without.peak));
+  TextCtrl27->SetValue(utf8(texts.without.specific));
   Ared = result.peakWithout.reducedArea;
   Ared_bezHDV = Ared;
-  showRating(TextCtrl29, TextCtrl37, result.without.rating);
-  TextCtrl29->SetValue(utf8(result.without.kmzi));
+  slq::showRating(TextCtrl29, TextCtrl37, texts.without.rating);
+  TextCtrl29->SetValue(utf8(texts.without.kmzi));
 
   // The measures on the surfaces and roofs.
   submat_HDV = result.placement.measureRows;
   submat_Nahrady = result.placement.matchedSurfaces;
   mat_Ared_HDV = result.placement.areasWithMeasures;
-  if (result.areaInsufficient)
-    slq::showErrorBox(u8"Pro realizaci HDV není dostatečná plocha.");
-  if (result.roofsInsufficient)
-    slq::showErrorBox(u8"Pro zealizaci HDV není dostatek střešních ploch.");
+  slq::showPlacementWarnings(result);
 
   // With measures, the costs and the volumes.
-  showRating(TextCtrl33, TextCtrl38, result.with.rating);
-  TextCtrl33->SetValue(utf8(result.with.kmzi));
-  TextCtrl34->SetValue(utf8(result.costTexts.minimum));
-  TextCtrl35->SetValue(utf8(result.costTexts.maximum));
-  TextCtrl36->SetValue(utf8(result.costTexts.average));
-  TextCtrl28->SetValue(utf8(result.without.volume));
-  TextCtrl30->SetValue(utf8(result.with.peak));
-  TextCtrl31->SetValue(utf8(result.with.specific));
-  TextCtrl32->SetValue(utf8(result.with.volume));
+  slq::showRating(TextCtrl33, TextCtrl38, texts.with.rating);
+  TextCtrl33->SetValue(utf8(texts.with.kmzi));
+  TextCtrl34->SetValue(utf8(texts.costs.minimum));
+  TextCtrl35->SetValue(utf8(texts.costs.maximum));
+  TextCtrl36->SetValue(utf8(texts.costs.average));
+  TextCtrl28->SetValue(utf8(texts.without.volume));
+  TextCtrl30->SetValue(utf8(texts.with.peak));
+  TextCtrl31->SetValue(utf8(texts.with.specific));
+  TextCtrl32->SetValue(utf8(texts.with.volume));
   Ared = result.lastReducedArea;
 }
 
@@ -1385,45 +1177,18 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
 // Measure field switch: a measure's title, field labels and size fields are
 // enabled exactly while its item of the measure list is ticked.
 
-namespace {
-
-// The labels and size fields of measure n (1..17), in the order they are
-// switched: title, field labels top to bottom, then size fields.
-template <typename Visit>
-void forMeasureControls(Dimenz& window, int n, Visit visit) {
-  for (int member = kMeasureTitles[n - 1]; member < kMeasureTitles[n]; ++member)
-    visit(window.*kStaticTextMembers[member]);
-  for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
-    if (slq::kMeasureSizeCells[f].measureNumber == n)
-      visit(window.*kTextCtrlMembers[sizeFieldMember(f)]);
-}
-
-}  // namespace
-
 void Dimenz::OnCheckListBox1Toggled(wxCommandEvent&) {
-  const int items = static_cast<int>(CheckListBox1->GetCount());
-  for (int i = 0; i < items && i < static_cast<int>(poradi_opatreni.n_elem);
-       ++i) {
-    const int n = static_cast<int>(poradi_opatreni(i));
-    if (CheckListBox1->IsChecked(i)) zapni_tlacitko(n);
-    if (!CheckListBox1->IsChecked(i)) vypni_tlacitko(n);
-  }
+  slq::followMeasureTicks(*this);
 }
 
 void Dimenz::zapni_tlacitko(int n) {
-  if (n < 1 || n > slq::kMeasureCount) {
+  if (!m_measures.switchMeasure(n, true))
     slq::showErrorBox(u8"Něco se stalo... V zapínači");
-    return;
-  }
-  forMeasureControls(*this, n, [](wxWindow* control) { control->Enable(); });
 }
 
 void Dimenz::vypni_tlacitko(int n) {
-  if (n < 1 || n > slq::kMeasureCount) {
+  if (!m_measures.switchMeasure(n, false))
     slq::showErrorBox(u8"Něco se stalo... Ve vypínači");
-    return;
-  }
-  forMeasureControls(*this, n, [](wxWindow* control) { control->Disable(); });
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,10 @@
 #include <armadillo>
 #include <array>
 
+#include "dimensioning/ClimateControls.h"
+#include "dimensioning/MeasureControls.h"
+#include "dimensioning/SiteControls.h"
+
 class wxButton;
 class wxCheckBox;
 class wxCheckListBox;
@@ -354,14 +358,13 @@ class Dimenz : public wxFrame {
   void fillTables();
 
   arma::mat readAreaRows() const;
-  std::array<bool, 22> sizeFieldsEnabled() const;
   void writeRaisedRainfall(float rainfall, float factor);
 
-  // The numbered controls as arrays, for the loops over rows and fields.
-  std::array<wxTextCtrl*, 15> m_areaFields{};
-  std::array<wxChoice*, 15> m_categoryChoices{};
-  std::array<wxChoice*, 15> m_slopeChoices{};
-  std::array<wxTextCtrl*, 22> m_measureSizeFields{};
+  // The site input and the measures panel, which the second dimensioning
+  // window shares.
+  slq::SiteControls m_site;
+  slq::MeasureControls m_measures;
+  slq::ClimateControls m_climate;
 
   wxDECLARE_EVENT_TABLE();
 };

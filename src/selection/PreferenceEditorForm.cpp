@@ -4,7 +4,6 @@
 #include <string>
 
 #include <wx/button.h>
-#include <wx/dcscreen.h>
 #include <wx/font.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
@@ -12,6 +11,7 @@
 #include <wx/stattext.h>
 
 #include "common/MessageBoxes.h"
+#include "common/LabelFit.h"
 #include "common/Text.h"
 #include "common/model/NumberText.h"
 
@@ -237,13 +237,6 @@ arma::mat PreferenceEditorForm::atLeastGridSize(arma::mat matrix) {
   matrix.resize(std::max<arma::uword>(matrix.n_rows, kMeasureCount),
                 std::max<arma::uword>(matrix.n_cols, kOptionColumnCount));
   return matrix;
-}
-
-void setLabelFont(wxStaticText* label, const wxFont& font) {
-  label->SetFont(font);
-  wxScreenDC dc;
-  dc.SetFont(font);
-  label->SetSize(dc.GetMultiLineTextExtent(label->GetLabel()));
 }
 
 wxButton* createEditorButton(wxWindow* parent, long id, const char* name,

@@ -85,11 +85,6 @@ class PreferenceEditorForm {
   static arma::mat atLeastGridSize(arma::mat matrix);
 };
 
-// Gives `label` the font and a size that shows all its lines in it. GTK
-// measures a new font only once the widget's style is recomputed, so the
-// text is measured here directly.
-void setLabelFont(wxStaticText* label, const wxFont& font);
-
 // A plain button of the editors, its text through the translation lookup.
 wxButton* createEditorButton(wxWindow* parent, long id, const char* name,
                              const char* text, const wxPoint& pos,

@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 
 #include "common/ControlNames.h"
+#include "common/LabelFit.h"
 #include "common/Text.h"
 #include "common/XpmImage.h"
 #include "common/model/NumberText.h"
@@ -74,10 +75,7 @@ void RankedPictureGrid::setLabel(std::size_t rank, const wxString& text) {
   wxCHECK_RET(rank < m_labels.size(), "no such rank position");
   wxStaticText* label = m_labels[rank];
   label->SetLabel(text);
-  // GTK may still measure with the theme's font; measure the text directly.
-  wxSize size = label->GetBestSize();
-  size.IncTo(label->GetTextExtent(text));
-  label->SetSize(size);
+  fitLabelToText(label);
 }
 
 void RankedPictureGrid::showRanking(const char* const* const* pictures,

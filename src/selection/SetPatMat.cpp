@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include "common/CompactControls.h"
+#include "common/LabelFit.h"
 #include "common/MessageBoxes.h"
 #include "common/Text.h"
 #include "selection/model/PreferenceMatrixFile.h"

@@ -104,7 +104,8 @@ TEST_F(DimenzCalculation, HousingSiteGivesTheRatedResults) {
   EXPECT_EQ(textOf(w->TextCtrl36), "0");
   // The working members the run leaves.
   EXPECT_EQ(w->celkova_plocha, 10000.0f);
-  EXPECT_EQ(w->Ared_bezHDV, w->Ared);
+  EXPECT_EQ(w->Ared_bezHDV, 4550.0f);
+  EXPECT_EQ(w->Ared, 4550.0f);  // of the same site, with no measure
   EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
   EXPECT_EQ(w->mat_Ared(0, 3), 0.95);
   EXPECT_EQ(w->mat_Ared(1, 4), 0.0);  // kernels work on copies

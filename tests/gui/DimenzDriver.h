@@ -1,118 +1,17 @@
 #pragma once
-// Drives a dimensioning window through its controls the way a user does:
-// a choice or a tick delivers its event, a typed text arrives through
-// SetValue (one text event, as typing a whole text at once would).
+// The dimensioning window's own controls for the driver of both
+// dimensioning windows.
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/checklst.h>
-#include <wx/choice.h>
-#include <wx/menu.h>
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include <string>
 #include <vector>
 
-#include "common/Text.h"
 #include "dimensioning/Dimenz.h"
+#include "gui/DimensioningDriver.h"
 
 namespace slq::test::dimenz {
 
-// Answers a message box with OK and keeps its text; used with Optional()
-// where a step may or may not show a box.
-class RecordMessage : public wxExpectModalBase<wxMessageDialog, RecordMessage> {
- public:
-  explicit RecordMessage(std::vector<std::string>* shown) : m_shown(shown) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
-    m_shown->push_back(dialog->GetMessage().utf8_string());
-    return wxID_OK;
-  }
-
- private:
-  std::vector<std::string>* m_shown;
-};
-
-inline std::string textOf(const wxTextCtrl* field) {
-  return field->GetValue().utf8_string();
-}
-
-inline void type(wxTextCtrl* field, const char* text) {
-  field->SetValue(wxString::FromUTF8(text));
-}
-
-// Types `text` one character at a time, as a keyboard does.
-inline void typeKeys(wxTextCtrl* field, const std::string& text) {
-  field->SetValue(wxString());
-  for (std::size_t n = 1; n <= text.size(); ++n)
-    field->SetValue(wxString::FromUTF8(text.substr(0, n)));
-}
-
-inline void choose(wxChoice* choice, int item) {
-  choice->SetSelection(item);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(item);
-  if (item >= 0) event.SetString(choice->GetString(item));
-  choice->ProcessWindowEvent(event);
-}
-
-inline void click(wxButton* button) {
-  wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-  event.SetEventObject(button);
-  button->ProcessWindowEvent(event);
-}
-
-inline void setTick(wxCheckBox* box, bool ticked) {
-  box->SetValue(ticked);
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(ticked ? 1 : 0);
-  box->ProcessWindowEvent(event);
-}
-
-inline void setTick(wxCheckListBox* list, int item, bool ticked) {
-  list->Check(item, ticked);
-  wxCommandEvent event(wxEVT_CHECKLISTBOX, list->GetId());
-  event.SetEventObject(list);
-  event.SetInt(item);
-  list->ProcessWindowEvent(event);
-}
-
-inline void menu(Dimenz* window, wxMenuItem* item) {
-  wxCommandEvent event(wxEVT_MENU, item->GetId());
-  event.SetEventObject(window);
-  window->ProcessWindowEvent(event);
-}
-
-inline std::vector<std::string> itemsOf(const wxCheckListBox* list) {
-  std::vector<std::string> items;
-  for (unsigned i = 0; i < list->GetCount(); ++i)
-    items.push_back(list->GetString(i).utf8_string());
-  return items;
-}
-
-inline std::vector<wxTextCtrl*> areaFields(Dimenz* w) {
-  return {w->Plocha_1,  w->Plocha_2,  w->Plocha_3,  w->Plocha_4,  w->Plocha_5,
-          w->Plocha_6,  w->Plocha_7,  w->Plocha_8,  w->Plocha_9,  w->Plocha_10,
-          w->Plocha_11, w->Plocha_12, w->Plocha_13, w->Plocha_14, w->Plocha_15};
-}
-
-inline std::vector<wxChoice*> categoryChoices(Dimenz* w) {
-  return {w->Kategorie_1,  w->Kategorie_2,  w->Kategorie_3,  w->Kategorie_4,
-          w->Kategorie_5,  w->Kategorie_6,  w->Kategorie_7,  w->Kategorie_8,
-          w->Kategorie_9,  w->Kategorie_10, w->Kategorie_11, w->Kategorie_12,
-          w->Kategorie_13, w->Kategorie_14, w->Kategorie_15};
-}
-
-inline std::vector<wxChoice*> slopeChoices(Dimenz* w) {
-  return {w->Sklon_1,  w->Sklon_2,  w->Sklon_3,  w->Sklon_4,  w->Sklon_5,
-          w->Sklon_6,  w->Sklon_7,  w->Sklon_8,  w->Sklon_9,  w->Sklon_10,
-          w->Sklon_11, w->Sklon_12, w->Sklon_13, w->Sklon_14, w->Sklon_15};
-}
+using namespace slq::test::dimensioning;
 
 // The 22 measure size fields, in measure-table cell order.
 inline std::vector<wxTextCtrl*> sizeFields(Dimenz* w) {
@@ -131,30 +30,21 @@ inline std::vector<wxTextCtrl*> resultFields(Dimenz* w) {
           w->TextCtrl34, w->TextCtrl35, w->TextCtrl36};
 }
 
-// Every text field of the window, wherever it sits.
-inline void collectTextFields(wxWindow* parent,
-                              std::vector<wxTextCtrl*>& fields) {
-  for (wxWindow* child : parent->GetChildren()) {
-    if (auto* field = dynamic_cast<wxTextCtrl*>(child)) fields.push_back(field);
-    collectTextFields(child, fields);
-  }
+// The fields the user types into: the area rows, the measure sizes, the
+// total area, the design rainfall and the climate-change percentage.
+inline std::vector<wxTextCtrl*> inputFields(Dimenz* w) {
+  std::vector<wxTextCtrl*> inputs = areaFields(w);
+  for (wxTextCtrl* field : sizeFields(w)) inputs.push_back(field);
+  inputs.push_back(w->TextCtrl16);
+  inputs.push_back(w->TextCtrl1);
+  inputs.push_back(w->TextCtrl17);
+  return inputs;
 }
 
-inline std::vector<wxTextCtrl*> allTextFields(Dimenz* w) {
-  std::vector<wxTextCtrl*> fields;
-  collectTextFields(w, fields);
-  return fields;
-}
-
-// The first field that shows a not-a-number or an infinity, or nullptr.
-// Fields that hold exactly what the test typed (`typed`) are the user's.
+// The first field that shows a not-a-number or an infinity, or nullptr;
+// an input field holding exactly `typed` is the user's.
 inline wxTextCtrl* fieldShowingNonFinite(Dimenz* w, const char* typed = "") {
-  for (wxTextCtrl* field : allTextFields(w)) {
-    if (*typed && field->GetValue() == wxString::FromUTF8(typed)) continue;
-    const wxString text = field->GetValue().Lower();
-    if (text.Contains("nan") || text.Contains("inf")) return field;
-  }
-  return nullptr;
+  return nonFiniteField(w, inputFields(w), typed);
 }
 
 // Applies a development type the way the user picks it.

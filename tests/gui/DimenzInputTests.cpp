@@ -19,6 +19,7 @@
 #include "dimensioning/Dimenz.h"
 #include "gui/DimenzDriver.h"
 #include "support/Dialogs.h"
+#include "support/ScrollBars.h"
 #include "support/Windows.h"
 
 namespace {
@@ -156,6 +157,20 @@ TEST_F(DimenzInput, ControlsAreNamedAfterTheirIdsAndCountAsSpecified) {
   EXPECT_EQ(w->Button7->GetPosition(), wxPoint(552, 600));
   EXPECT_EQ(w->Button7->GetSize(), wxSize(550, 50));
   EXPECT_EQ(w->Button8->GetSize(), wxSize(25, 25));
+}
+
+// Rows 9 to 15 lie below the edge of the rows' panel: its vertical scroll
+// bar must show without the pointer over it.
+TEST_F(DimenzInput, TheAreaRowsShowTheirScrollBar) {
+  Dimenz* w = open();
+  w->Show();
+  slq::test::flushEvents();
+  w->Update();
+  const slq::test::ScrollBarLook look =
+      slq::test::scrollBarsOf(w->ScrolledWindow2);
+  EXPECT_FALSE(look.overlay);
+  EXPECT_TRUE(look.verticalShown);
+  EXPECT_GT(look.verticalWidth, 0);
 }
 
 TEST_F(DimenzInput, StartsInTheCustomTypeWithNothingDerivedYet) {

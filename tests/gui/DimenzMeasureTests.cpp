@@ -215,44 +215,69 @@ TEST_F(DimenzMeasures, MeasuresLargerThanTheSurfacesAreNotPlaced) {
   EXPECT_EQ(costs(w), (Texts{"687 500", "2 087 500", "1 387 500"}));
 }
 
-TEST_F(DimenzMeasures, MeasuresSpreadOverSeveralSurfaces) {
-  Dimenz* w = housingSite();
-  plan(w, kRainGarden, w->TextCtrl7, "300");
-  plan(w, kAreaInfiltration, w->TextCtrl10, "500");
-  w->CheckListBox2->Check(kTrees);
-  w->CheckListBox2->Check(kLawns);
-  calculate(w);
-  ASSERT_EQ(w->mat_Ared_HDV.n_rows, 18u);
-  EXPECT_EQ(w->mat_Ared_HDV(2, 0), 0.0);
-  EXPECT_EQ(w->mat_Ared_HDV(4, 0), 2500.0);
-  EXPECT_EQ(w->mat_Ared_HDV(15, 0), 300.0);
-  EXPECT_EQ(w->mat_Ared_HDV(16, 0), 100.0);
-  EXPECT_EQ(w->mat_Ared_HDV(17, 0), 400.0);
-  EXPECT_EQ(w->mat_Ared_HDV(16, 6), 2.3);
-  EXPECT_EQ(w->mat_Ared_HDV(17, 6), 2.3);
-}
-
-TEST_F(DimenzMeasures, FirstMatchedSurfaceTakesAllWhenItCan) {
-  Dimenz* w = housingSite();
-  plan(w, kRainGarden, w->TextCtrl7, "300");
-  plan(w, kAreaInfiltration, w->TextCtrl10, "500");
-  w->CheckListBox2->Check(kUnpavedRoads);
-  w->CheckListBox2->Check(kLawns);
-  calculate(w);
-  ASSERT_EQ(w->mat_Ared_HDV.n_rows, 17u);
-  EXPECT_EQ(w->mat_Ared_HDV(4, 0), 2100.0);
-  EXPECT_EQ(w->mat_Ared_HDV(6, 0), 300.0);
-}
-
-TEST_F(DimenzMeasures, AVolumeOnlyMeasureEntersWithItsVolume) {
-  Dimenz* w = housingSite();
-  plan(w, kUndergroundTank, w->TextCtrl6, "50");
-  w->CheckListBox2->Check(kTrees);
-  calculate(w);
-  ASSERT_EQ(w->mat_Ared_HDV.n_rows, 16u);
-  EXPECT_EQ(w->mat_Ared_HDV(15, 0), 0.0);
-  EXPECT_EQ(w->mat_Ared_HDV(15, 7), 50.0);
-  EXPECT_EQ(w->mat_Ared_HDV(2, 0), 400.0);
+// The area matrix with measures after one run on the housing site.
+TEST_F(DimenzMeasures, PlacementOnTheHousingSite) {
+  struct Plan {
+    int item;
+    wxTextCtrl* Dimenz::*field;
+    const char* size;
+  };
+  struct Cell {
+    arma::uword row;
+    arma::uword column;
+    double value;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Plan> plans;
+    std::vector<int> surfaces;  // ticked items of the surface list
+    arma::uword rows;
+    std::vector<Cell> cells;
+  };
+  const Case cases[] = {
+      // Measure 4 fits on the trees (400); measure 6 takes the rest of
+      // them (100, without volume) and 400 of the lawns.
+      {"spread over several surfaces",
+       {{kRainGarden, &Dimenz::TextCtrl7, "300"},
+        {kAreaInfiltration, &Dimenz::TextCtrl10, "500"}},
+       {kTrees, kLawns},
+       18,
+       {{2, 0, 0}, {4, 0, 2500}, {15, 0, 300}, {16, 0, 100}, {17, 0, 400},
+        {16, 6, 2.3}, {17, 6, 2.3}}},
+      // The lawns come first in the list and hold both.
+      {"the first matched surface takes all when it can",
+       {{kRainGarden, &Dimenz::TextCtrl7, "300"},
+        {kAreaInfiltration, &Dimenz::TextCtrl10, "500"}},
+       {kUnpavedRoads, kLawns},
+       17,
+       {{4, 0, 2100}, {6, 0, 300}}},
+      {"a volume-only measure enters with its volume",
+       {{kUndergroundTank, &Dimenz::TextCtrl6, "50"}},
+       {kTrees},
+       16,
+       {{15, 0, 0}, {15, 7, 50}, {2, 0, 400}}},
+      // No surface needed: 300 m² extensive (0.6, 1.5) and 150 m²
+      // intensive (0.4, 1.8) on the roofs of row 1.
+      {"green roofs replace roofs",
+       {{kGreenRoofs, &Dimenz::TextCtrl8, "300"},
+        {kGreenRoofs, &Dimenz::TextCtrl9, "150"}},
+       {},
+       17,
+       {{0, 0, 1350}, {15, 0, 300}, {15, 3, 0.6}, {15, 6, 1.5},
+        {16, 0, 150}, {16, 3, 0.4}, {16, 6, 1.8}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dimenz* w = housingSite();
+    for (const Plan& p : c.plans) plan(w, p.item, w->*p.field, p.size);
+    for (int item : c.surfaces) w->CheckListBox2->Check(item);
+    calculate(w);
+    ASSERT_EQ(w->mat_Ared_HDV.n_rows, c.rows);
+    for (const Cell& cell : c.cells)
+      EXPECT_EQ(w->mat_Ared_HDV(cell.row, cell.column), cell.value)
+          << "row " << cell.row << " column " << cell.column;
+    w->Destroy();
+  }
 }
 
 TEST_F(DimenzMeasures, MeasuresWithoutATickedSurface) {
@@ -293,21 +318,6 @@ TEST_F(DimenzMeasures, OneRowNamedByTwoTickedItemsCountsOnce) {
 
 // ---------------------------------------------------------------------------
 // Green roofs
-
-TEST_F(DimenzMeasures, GreenRoofsReplaceRoofs) {
-  Dimenz* w = housingSite();
-  plan(w, kGreenRoofs, w->TextCtrl8, "300");
-  type(w->TextCtrl9, "150");
-  calculate(w);  // no surface needed for green roofs
-  ASSERT_EQ(w->mat_Ared_HDV.n_rows, 17u);
-  EXPECT_EQ(w->mat_Ared_HDV(0, 0), 1350.0);
-  EXPECT_EQ(w->mat_Ared_HDV(15, 0), 300.0);
-  EXPECT_EQ(w->mat_Ared_HDV(15, 3), 0.6);
-  EXPECT_EQ(w->mat_Ared_HDV(15, 6), 1.5);
-  EXPECT_EQ(w->mat_Ared_HDV(16, 0), 150.0);
-  EXPECT_EQ(w->mat_Ared_HDV(16, 3), 0.4);
-  EXPECT_EQ(w->mat_Ared_HDV(16, 6), 1.8);
-}
 
 TEST_F(DimenzMeasures, GreenRoofsLargerThanTheRoofsAreNotPlaced) {
   Dimenz* w = housingSite();
@@ -593,11 +603,7 @@ TEST_F(DimenzMeasures, RandomSessionNeverShowsNonFiniteNumbersOrHangs) {
   Dimenz* w = new Dimenz(nullptr, 1);
   // A sensible start, so that many runs get through their checks.
   fillKeyedSite(w, 0, "10000");
-  std::vector<wxTextCtrl*> inputs = areaFields(w);
-  for (wxTextCtrl* field : sizeFields(w)) inputs.push_back(field);
-  inputs.push_back(w->TextCtrl16);
-  inputs.push_back(w->TextCtrl1);
-  inputs.push_back(w->TextCtrl17);
+  const std::vector<wxTextCtrl*> inputs = inputFields(w);
   RandomSession session(w, 20261214u);
   int calculations = 0;
   int blocked = 0;

@@ -43,7 +43,8 @@ TEST(CostEstimate, ExamplesFromThePriceTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CostEstimate cost = investmentCosts(measuresWith(c.sizes), priceTable());
+    const CostEstimate cost =
+        investmentCosts(measuresWith(c.sizes), priceTable()).value();
     EXPECT_EQ(groupThousands(cost.minimum), c.min);
     EXPECT_EQ(groupThousands(cost.maximum), c.max);
     EXPECT_EQ(groupThousands(cost.average), c.avg);
@@ -61,7 +62,7 @@ TEST(CostEstimate, SumsAreRoundedToSinglePrecisionAfterEveryRow) {
   measures(0, kMeasureVolumeCol) = 1;
   measures(1, kMeasureAreaCol) = 1;
   measures(2, kMeasureAreaCol) = 1;
-  const CostEstimate cost = investmentCosts(measures, prices);
+  const CostEstimate cost = investmentCosts(measures, prices).value();
   EXPECT_EQ(cost.minimum, 16777216.0f);
   EXPECT_EQ(groupThousands(cost.minimum), "16 777 216");
 }
@@ -73,7 +74,7 @@ TEST(CostEstimate, LargeCostShowsItsSingleDigits) {
   prices(0, kPriceAvgCol) = 1234.5;
   arma::mat measures(1, 2, arma::fill::zeros);
   measures(0, kMeasureAreaCol) = 1;
-  const CostEstimate cost = investmentCosts(measures, prices);
+  const CostEstimate cost = investmentCosts(measures, prices).value();
   EXPECT_EQ(groupThousands(cost.minimum), "123 456 792");
   EXPECT_EQ(groupThousands(cost.maximum), "123456790528");
   EXPECT_EQ(groupThousands(cost.average), "1 235");
@@ -86,13 +87,13 @@ TEST(CostEstimate, UnitFlagThatIsNotANumberMeansVolume) {
   arma::mat measures(1, 2, arma::fill::zeros);
   measures(0, kMeasureAreaCol) = 5;
   measures(0, kMeasureVolumeCol) = 7;
-  EXPECT_EQ(investmentCosts(measures, prices).minimum, 70.0f);
+  EXPECT_EQ(investmentCosts(measures, prices)->minimum, 70.0f);
 }
 
 TEST(CostEstimate, ReadsOnlyRowsBothTablesHave) {
   arma::mat measures = measuresWith({{3, 0, 1}});
   arma::mat shortPrices = priceTable().rows(0, 9);
-  EXPECT_EQ(investmentCosts(measures, shortPrices).minimum, 625.0f);
+  EXPECT_EQ(investmentCosts(measures, shortPrices)->minimum, 625.0f);
   // The caller's tables are copies; nothing changes them.
   const arma::mat before = measures;
   investmentCosts(measures, priceTable());
@@ -101,9 +102,20 @@ TEST(CostEstimate, ReadsOnlyRowsBothTablesHave) {
 
 TEST(CostEstimate, HugeSizesOverflowToAnEmptyText) {
   const CostEstimate cost =
-      investmentCosts(measuresWith({{2, 1, 1e300}}), priceTable());
+      investmentCosts(measuresWith({{2, 1, 1e300}}), priceTable()).value();
   EXPECT_EQ(groupThousands(cost.minimum), "");
   EXPECT_EQ(groupThousands(cost.average), "");
+}
+
+TEST(CostEstimate, TablesWithoutTheirColumnsAreRefused) {
+  const arma::mat measures = measuresWith({{3, 0, 100}});
+  EXPECT_FALSE(investmentCosts(measures, priceTable().cols(0, 2)));
+  EXPECT_FALSE(investmentCosts(measures.cols(0, 0), priceTable()));
+  EXPECT_FALSE(investmentCosts(arma::mat(), priceTable()));
+  EXPECT_FALSE(investmentCosts(measures, arma::mat()));
+  // Fewer rows are not a different shape: rows beyond either are not read.
+  EXPECT_EQ(investmentCosts(measures.rows(0, 3), priceTable())->minimum,
+            62500.0f);
 }
 
 TEST(ThousandsGrouping, ByTextLength) {

@@ -106,9 +106,10 @@ TEST(DimensioningMeasureSizes, EnabledFieldsFeedTheirCells) {
   enabled[6] = enabled[7] = true;
   enabled[1] = true;  // volume of measure 1
   values[1] = 100;
-  arma::mat stale = measureTable();
+  arma::mat stale = test::firstMeasureTable();
   stale(3, 0) = 999;  // left over from an earlier run
-  const arma::mat m = fillMeasureSizes(stale, values, enabled);
+  const arma::mat m =
+      fillMeasureSizes(stale, values, enabled, SizeReading::EnabledFields);
   EXPECT_EQ(m(4, 0), 300);
   EXPECT_EQ(m(17, 0), 150);
   EXPECT_EQ(m(4, 1), 0);
@@ -118,10 +119,44 @@ TEST(DimensioningMeasureSizes, EnabledFieldsFeedTheirCells) {
   EXPECT_EQ(m(3, 0), 0);
   EXPECT_EQ(stale(3, 0), 999);  // the caller's table is untouched
   // Constant columns survive.
-  EXPECT_TRUE(arma::approx_equal(m.cols(2, 5), measureTable().cols(2, 5),
-                                 "absdiff", 0));
+  EXPECT_TRUE(arma::approx_equal(
+      m.cols(2, 5), test::firstMeasureTable().cols(2, 5), "absdiff", 0));
   const RowFlags flags = volumeFieldsEnabled(enabled);
   for (int r = 0; r < kMeasureTableRows; ++r) EXPECT_EQ(flags[r], r == 0) << r;
+}
+
+TEST(DimensioningMeasureSizes, EveryFieldCountsWhenTheWindowReadsThemAll) {
+  std::array<double, kMeasureSizeFieldCount> values{};
+  for (int f = 0; f < kMeasureSizeFieldCount; ++f) values[f] = f + 1;
+  const std::array<bool, kMeasureSizeFieldCount> noneEnabled{};
+  const arma::mat m =
+      fillMeasureSizes(measureTable(dimenzovaniRules().retentionRowFactor),
+                       values, noneEnabled, SizeReading::EveryField);
+  for (int f = 0; f < kMeasureSizeFieldCount; ++f)
+    EXPECT_EQ(m(kMeasureSizeCells[f].row, kMeasureSizeCells[f].column), f + 1)
+        << "field " << f;
+  EXPECT_EQ(m(17, 0), 8);   // "Intenziv:"
+  EXPECT_EQ(m(2, 0), 0);    // fed by no field
+  EXPECT_EQ(m(18, 1), 0);
+  EXPECT_EQ(m(19, 5), 0.8);
+}
+
+TEST(DimensioningMeasureSizes, CellsOutsideASmallerTableAreLeftOut) {
+  std::array<double, kMeasureSizeFieldCount> values{};
+  values.fill(5);
+  std::array<bool, kMeasureSizeFieldCount> enabled{};
+  enabled.fill(true);
+  // Without row 17 the intensive green roof has no cell.
+  const arma::mat rows = fillMeasureSizes(
+      test::firstMeasureTable().rows(0, 16), values, enabled,
+      SizeReading::EnabledFields);
+  EXPECT_EQ(rows.n_rows, 17u);
+  EXPECT_EQ(rows(16, 0), 5);
+  // Without the volume column nothing is written.
+  const arma::mat column = fillMeasureSizes(
+      test::firstMeasureTable().cols(0, 0), values, enabled,
+      SizeReading::EveryField);
+  EXPECT_EQ(arma::accu(column), 0);
 }
 
 // ---- Kernels --------------------------------------------------------------
@@ -159,8 +194,11 @@ TEST(DimensioningKernels, SecondWindowExamples) {
   EXPECT_EQ(peakRunoff(lawn, kBrno).reducedArea, 500.0f);
   EXPECT_FLOAT_EQ(runoffVolume(lawn, kBrno), 8.25f);
   EXPECT_EQ(kmzi(lawn, 10000), 1.1f);
-  // Intensity 16.5 x 166.67 / 15 in single precision.
-  EXPECT_EQ(toSingle(16.5 * 166.67 / 15), 183.337006f);
+  // A hectare of watercourses (coefficient 1) runs off the intensity
+  // itself: 16.5 x 166.67 / 15 = 183.337006 l/s in single precision.
+  const PeakRunoff stream = peakRunoff(areaMatrix({{10000, 11, 0}}), kBrno);
+  EXPECT_EQ(stream.peak, 0.183337003f);
+  EXPECT_EQ(stream.reducedArea, 10000.0f);
 }
 
 // The depth and the sum are single values: 8645 m² of watercourses under
@@ -197,8 +235,8 @@ TEST(DimensioningKernels, NegativeAreasAndEmptyRows) {
   const arma::mat mixed = areaMatrix({{1000, 0, 1}, {-400, 6, 1}});
   EXPECT_LT(peakRunoff(mixed, kBrno).peak,
             peakRunoff(areaMatrix({{1000, 0, 1}}), kBrno).peak);
-  EXPECT_FLOAT_EQ(runoffVolume(mixed, kBrno),
-                  toSingle(toSingle(950 * 0.0165f) - 40 * 0.0165f));
+  // 15.675 m³ of roofs less 0.66 m³ of the negative lawn.
+  EXPECT_EQ(runoffVolume(mixed, kBrno), 15.0150003f);
   EXPECT_EQ(kmzi(mixed, 1000), 0.0f);
   const arma::mat negative = areaMatrix({{-1000, 0, 1}});
   EXPECT_LT(peakRunoff(negative, kBrno).peak, 0.0f);
@@ -222,6 +260,18 @@ TEST(DimensioningKernels, SecondPeakCallReplacesTheReducedArea) {
   const PeakRunoff second = peakRunoff(areaMatrix({{100, 0, 0}}), kBrno);
   EXPECT_EQ(first.reducedArea, 4550.0f);
   EXPECT_EQ(second.reducedArea, 95.0f);
+}
+
+TEST(DimensioningKernels, AMatrixOfAnotherShapeGivesNothing) {
+  const arma::mat narrow = housingSite().cols(0, 6);
+  EXPECT_EQ(peakRunoff(narrow, kBrno).peak, 0.0f);
+  EXPECT_EQ(peakRunoff(narrow, kBrno).reducedArea, 0.0f);
+  EXPECT_EQ(runoffVolume(narrow, kBrno), 0.0f);
+  EXPECT_EQ(kmzi(narrow, 10000), 0.0f);
+  EXPECT_EQ(roofArea(narrow), 0.0f);
+  EXPECT_EQ(areaSum(narrow), 0.0f);
+  EXPECT_EQ(incompleteRowCount(areaMatrix({{5, -1, -1}}).cols(0, 2)), 0);
+  EXPECT_EQ(peakRunoff(arma::mat(), kBrno).peak, 0.0f);
 }
 
 TEST(DimensioningKernels, TotalAreaZeroGivesZeroNotInfinity) {
@@ -379,20 +429,43 @@ TEST(DimensioningClimate, RaisedRainfallInSinglePrecision) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    ASSERT_EQ(classifyClimatePercent(c.percent), ClimatePercent::Apply);
+    ASSERT_EQ(classifyClimatePercent(c.percent, ClimateRange::AboveZero),
+              ClimatePercent::Apply);
     const auto raised = raiseRainfall(c.rainfall, climateFactor(c.percent));
     ASSERT_TRUE(raised.has_value());
     EXPECT_EQ(formatFixed(*raised, 1), c.shown);
   }
 }
 
-TEST(DimensioningClimate, PercentRange) {
-  EXPECT_EQ(classifyClimatePercent(0), ClimatePercent::None);
-  EXPECT_EQ(classifyClimatePercent(-3), ClimatePercent::None);
-  EXPECT_EQ(classifyClimatePercent(0.001f), ClimatePercent::Apply);
-  EXPECT_EQ(classifyClimatePercent(20), ClimatePercent::Apply);
-  EXPECT_EQ(classifyClimatePercent(20.5f), ClimatePercent::OutOfRange);
-  EXPECT_EQ(classifyClimatePercent(FLT_MAX), ClimatePercent::OutOfRange);
+TEST(DimensioningClimate, PercentRangeOfEachWindow) {
+  using P = ClimatePercent;
+  struct Case {
+    float percent;
+    P aboveZero;     // the dimensioning window
+    P zeroToTwenty;  // the second dimensioning window
+  };
+  const Case cases[] = {
+      {-FLT_MAX, P::None, P::OutOfRange},
+      {-3, P::None, P::OutOfRange},
+      {-0.001f, P::None, P::OutOfRange},
+      {-0.0f, P::None, P::Apply},
+      {0, P::None, P::Apply},
+      {0.001f, P::Apply, P::Apply},
+      {15, P::Apply, P::Apply},
+      {20, P::Apply, P::Apply},
+      {std::nextafter(20.0f, 21.0f), P::OutOfRange, P::OutOfRange},
+      {20.5f, P::OutOfRange, P::OutOfRange},
+      {FLT_MAX, P::OutOfRange, P::OutOfRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.percent);
+    EXPECT_EQ(classifyClimatePercent(c.percent, ClimateRange::AboveZero),
+              c.aboveZero);
+    EXPECT_EQ(classifyClimatePercent(c.percent, ClimateRange::ZeroToTwenty),
+              c.zeroToTwenty);
+  }
+  EXPECT_EQ(dimenzRules().climate, ClimateRange::AboveZero);
+  EXPECT_EQ(dimenzovaniRules().climate, ClimateRange::ZeroToTwenty);
   EXPECT_EQ(climateFactor(15), 1.15f);
 }
 

@@ -3,6 +3,7 @@
 #include "DimensioningTestSites.h"
 #include "common/model/NumberText.h"
 #include "dimensioning/model/DimensioningRun.h"
+#include "dimensioning/model/ResultTexts.h"
 
 namespace slq {
 namespace {
@@ -20,7 +21,7 @@ CalculationInput housingInput() {
   in.totalAreaNow = 10000;
   in.areas = housingSite();
   in.roofArea = roofArea(in.areas);
-  in.measures = measureTable();
+  in.measures = test::firstMeasureTable();
   in.prices = priceTable();
   in.limits = kmziLimits();
   in.developmentSelection = 0;
@@ -63,20 +64,31 @@ void expectTexts(const ResultTexts& t, const char* peak, const char* specific,
 
 const Rgb kBasic{245, 220, 120};
 
+// A run with the texts its window would write, by the window's rules.
+struct ShownRun : CalculationResult {
+  RunTexts texts;
+};
+
+ShownRun run(const CalculationInput& in, const WindowRules& rules = dimenzRules()) {
+  ShownRun r{runCalculation(in, rules), {}};
+  if (r.problem == InputProblem::None) r.texts = resultTexts(r, rules);
+  return r;
+}
+
 TEST(DimensioningRun, HousingSiteWithoutMeasures) {
-  const CalculationResult r = runCalculation(housingInput());
+  const ShownRun r = run(housingInput());
   ASSERT_EQ(r.problem, InputProblem::None);
   EXPECT_FALSE(r.totalMismatch);
   EXPECT_FALSE(r.areaInsufficient);
   EXPECT_FALSE(r.roofsInsufficient);
-  expectTexts(r.without, "0.083", "83.4", "75.1", "0.823");
-  expectLook(r.without.rating, "Základní", kBasic, kBasic);
+  expectTexts(r.texts.without, "0.083", "83.4", "75.1", "0.823");
+  expectLook(r.texts.without.rating, "Základní", kBasic, kBasic);
   // No measure: the results with measures equal those without.
-  expectTexts(r.with, "0.083", "83.4", "75.1", "0.823");
-  expectLook(r.with.rating, "Základní", kBasic, kBasic);
-  EXPECT_EQ(r.costTexts.minimum, "0");
-  EXPECT_EQ(r.costTexts.maximum, "0");
-  EXPECT_EQ(r.costTexts.average, "0");
+  expectTexts(r.texts.with, "0.083", "83.4", "75.1", "0.823");
+  expectLook(r.texts.with.rating, "Základní", kBasic, kBasic);
+  EXPECT_EQ(r.texts.costs.minimum, "0");
+  EXPECT_EQ(r.texts.costs.maximum, "0");
+  EXPECT_EQ(r.texts.costs.average, "0");
   EXPECT_EQ(r.peakWithout.reducedArea, 4550.0f);
   EXPECT_EQ(r.lastReducedArea, 4550.0f);
   EXPECT_EQ(r.placement.areasWithMeasures.n_rows, 15u);
@@ -85,10 +97,10 @@ TEST(DimensioningRun, HousingSiteWithoutMeasures) {
 TEST(DimensioningRun, CustomTypeHasNoRating) {
   CalculationInput in = housingInput();
   in.developmentSelection = kCustomDevelopmentType;
-  const CalculationResult r = runCalculation(in);
-  expectTexts(r.without, "0.083", "83.4", "75.1", "0.823");
-  expectLook(r.without.rating, " ", {255, 255, 255}, {80, 140, 255});
-  expectLook(r.with.rating, " ", {255, 255, 255}, {100, 230, 155});
+  const ShownRun r = run(in);
+  expectTexts(r.texts.without, "0.083", "83.4", "75.1", "0.823");
+  expectLook(r.texts.without.rating, " ", {255, 255, 255}, {80, 140, 255});
+  expectLook(r.texts.with.rating, " ", {255, 255, 255}, {100, 230, 155});
   EXPECT_FALSE(r.ratingWithout.has_value());
 }
 
@@ -96,20 +108,20 @@ TEST(DimensioningRun, NoDevelopmentTypeLooksLikeTheCustomType) {
   CalculationInput in = housingInput();
   in.developmentSelection = -1;
   in.limitsColumn = -1;
-  const CalculationResult r = runCalculation(in);
-  expectTexts(r.without, "0.083", "83.4", "75.1", "0.823");
-  expectLook(r.without.rating, " ", {255, 255, 255}, {80, 140, 255});
-  expectLook(r.with.rating, " ", {255, 255, 255}, {100, 230, 155});
+  const ShownRun r = run(in);
+  expectTexts(r.texts.without, "0.083", "83.4", "75.1", "0.823");
+  expectLook(r.texts.without.rating, " ", {255, 255, 255}, {80, 140, 255});
+  expectLook(r.texts.with.rating, " ", {255, 255, 255}, {100, 230, 155});
 }
 
 TEST(DimensioningRun, MeasuresOnPavedRoads) {
-  const CalculationResult r = runCalculation(withGardenAndInfiltration());
-  expectTexts(r.without, "0.083", "83.4", "75.1", "0.823");
-  expectTexts(r.with, "0.072", "72.4", "65.2", "1.022");
-  expectLook(r.with.rating, "Základní", kBasic, kBasic);
-  EXPECT_EQ(r.costTexts.minimum, "687 500");
-  EXPECT_EQ(r.costTexts.maximum, "2 087 500");
-  EXPECT_EQ(r.costTexts.average, "1 387 500");
+  const ShownRun r = run(withGardenAndInfiltration());
+  expectTexts(r.texts.without, "0.083", "83.4", "75.1", "0.823");
+  expectTexts(r.texts.with, "0.072", "72.4", "65.2", "1.022");
+  expectLook(r.texts.with.rating, "Základní", kBasic, kBasic);
+  EXPECT_EQ(r.texts.costs.minimum, "687 500");
+  EXPECT_EQ(r.texts.costs.maximum, "2 087 500");
+  EXPECT_EQ(r.texts.costs.average, "1 387 500");
   EXPECT_EQ(r.storage, 0.0f);
   EXPECT_EQ(r.captured.n_rows, 0u);
 }
@@ -119,11 +131,11 @@ TEST(DimensioningRun, StorageCapturesPartOfTheRunoff) {
   in.measures(1, kMeasureVolumeCol) = 30;  // retention basin, area 0
   in.tickedMeasures[1] = true;
   in.volumeEnabled[1] = true;
-  const CalculationResult r = runCalculation(in);
+  const ShownRun r = run(in);
   EXPECT_EQ(r.storage, 30.0f);
   EXPECT_FLOAT_EQ(r.volumeWithMeasures, 65.175f);
-  expectTexts(r.with, "0.039", "39.1", "35.2", "1.032");
-  expectLook(r.with.rating, "Základní", kBasic, kBasic);
+  expectTexts(r.texts.with, "0.039", "39.1", "35.2", "1.032");
+  expectLook(r.texts.with.rating, "Základní", kBasic, kBasic);
   ASSERT_EQ(r.captured.n_rows, r.placement.areasWithMeasures.n_rows);
   EXPECT_EQ(r.captured(1, kAreaCol), 1765);
   EXPECT_EQ(r.lastReducedArea, r.peakWith.reducedArea);
@@ -134,13 +146,13 @@ TEST(DimensioningRun, StorageTakingEverythingWritesZeros) {
   in.measures(2, kMeasureVolumeCol) = 70;  // underground tank
   in.tickedMeasures[2] = true;
   in.volumeEnabled[2] = true;
-  const CalculationResult r = runCalculation(in);
-  EXPECT_TRUE(r.storageTakesAll);
-  EXPECT_EQ(r.with.peak, "0");
-  EXPECT_EQ(r.with.specific, "0");
-  EXPECT_EQ(r.with.volume, "0");
+  const ShownRun r = run(in);
+  EXPECT_TRUE(r.storageHoldsAll);
+  EXPECT_EQ(r.texts.with.peak, "0");
+  EXPECT_EQ(r.texts.with.specific, "0");
+  EXPECT_EQ(r.texts.with.volume, "0");
   // The tank adds no bonus, but its row counts 70 m³ x 1.4 in the KMZI.
-  EXPECT_EQ(r.with.kmzi, "1.032");
+  EXPECT_EQ(r.texts.with.kmzi, "1.032");
   EXPECT_EQ(r.lastReducedArea, r.peakWithout.reducedArea);
 }
 
@@ -198,13 +210,12 @@ TEST(DimensioningRun, BlockingChecksInTheirOrder) {
     SCOPED_TRACE(c.name);
     CalculationInput in = housingInput();
     c.change(in);
-    const CalculationResult r = runCalculation(in);
+    const ShownRun r = run(in);
     EXPECT_EQ(r.problem, c.expected);
     if (c.expected != InputProblem::None) {
-      EXPECT_TRUE(r.without.peak.empty());
-      EXPECT_FALSE(r.without.rating.write);
-      EXPECT_FALSE(r.with.rating.write);
-      EXPECT_TRUE(r.costTexts.minimum.empty());
+      EXPECT_EQ(r.peakWithout.peak, 0.0f);
+      EXPECT_EQ(r.placement.areasWithMeasures.n_rows, 0u);
+      EXPECT_EQ(r.costs.minimum, 0.0f);
     }
   }
 }
@@ -212,31 +223,31 @@ TEST(DimensioningRun, BlockingChecksInTheirOrder) {
 TEST(DimensioningRun, RowsNotAddingUpToTheTotalWarnAndGoOn) {
   CalculationInput in = housingInput();
   in.areas(4, kAreaCol) = 2899;  // rows sum to 9999
-  const CalculationResult r = runCalculation(in);
+  const ShownRun r = run(in);
   EXPECT_EQ(r.problem, InputProblem::None);
   EXPECT_TRUE(r.totalMismatch);
   EXPECT_EQ(r.areaSum, 9999.0f);
   // q and KMZI divide by the 10000 of the total-area field.
   EXPECT_EQ(r.specificWithout, specificRunoff(r.peakWithout.peak, 10000));
   EXPECT_EQ(r.kmziWithout, kmzi(in.areas, 10000));
-  EXPECT_FALSE(r.without.kmzi.empty());
+  EXPECT_FALSE(r.texts.without.kmzi.empty());
 }
 
 TEST(DimensioningRun, TotalAreaZeroLeavesSpecificRunoffAndKmziEmpty) {
   CalculationInput in = withGardenAndInfiltration();
   in.totalArea = 0;
   in.totalAreaNow = 0;
-  const CalculationResult r = runCalculation(in);
+  const ShownRun r = run(in);
   EXPECT_EQ(r.problem, InputProblem::None);
   EXPECT_TRUE(r.totalMismatch);
   EXPECT_FALSE(r.totalAreaUsable);
-  expectTexts(r.without, "0.083", "", "75.1", "");
-  expectTexts(r.with, "0.072", "", "65.2", "");
-  EXPECT_TRUE(r.without.rating.write);
-  EXPECT_STREQ(r.without.rating.look.word, "");
-  EXPECT_STREQ(r.with.rating.look.word, "");
+  expectTexts(r.texts.without, "0.083", "", "75.1", "");
+  expectTexts(r.texts.with, "0.072", "", "65.2", "");
+  EXPECT_TRUE(r.texts.without.rating.write);
+  EXPECT_STREQ(r.texts.without.rating.look.word, "");
+  EXPECT_STREQ(r.texts.with.rating.look.word, "");
   EXPECT_FALSE(r.ratingWithout.has_value());
-  EXPECT_EQ(r.costTexts.minimum, "687 500");
+  EXPECT_EQ(r.texts.costs.minimum, "687 500");
 }
 
 TEST(DimensioningRun, WarningsOfThePlacement) {
@@ -244,21 +255,21 @@ TEST(DimensioningRun, WarningsOfThePlacement) {
   in.tickedSurfaceTexts = {kSurfaceCategoryNames[3], kSurfaceCategoryNames[9]};
   in.measures(4, kMeasureAreaCol) = 2000;
   in.tickedMeasures[4] = true;
-  const CalculationResult r = runCalculation(in);
+  const ShownRun r = run(in);
   EXPECT_TRUE(r.areaInsufficient);
   EXPECT_TRUE(r.roofsInsufficient);
   // Nothing was placed: the site with measures is the site.
-  expectTexts(r.with, "0.083", "83.4", "75.1", "0.823");
+  expectTexts(r.texts.with, "0.083", "83.4", "75.1", "0.823");
 }
 
 TEST(DimensioningRun, SecondRunGivesTheSameTexts) {
   const CalculationInput in = withGardenAndInfiltration();
-  const CalculationResult a = runCalculation(in);
-  const CalculationResult b = runCalculation(in);
-  expectTexts(b.without, a.without.peak.c_str(), a.without.specific.c_str(),
-              a.without.volume.c_str(), a.without.kmzi.c_str());
-  expectTexts(b.with, a.with.peak.c_str(), a.with.specific.c_str(),
-              a.with.volume.c_str(), a.with.kmzi.c_str());
+  const ShownRun a = run(in);
+  const ShownRun b = run(in);
+  expectTexts(b.texts.without, a.texts.without.peak.c_str(), a.texts.without.specific.c_str(),
+              a.texts.without.volume.c_str(), a.texts.without.kmzi.c_str());
+  expectTexts(b.texts.with, a.texts.with.peak.c_str(), a.texts.with.specific.c_str(),
+              a.texts.with.volume.c_str(), a.texts.with.kmzi.c_str());
 }
 
 bool shown(const std::string& text) {
@@ -300,18 +311,40 @@ TEST(DimensioningRun, ExtremeInputsNeverShowInfinityOrNan) {
     in.tickedMeasures = test::ticks({2, 3, 4});
     in.volumeEnabled[2] = true;
     in.tickedSurfaceTexts = {kSurfaceCategoryNames[6]};
-    const CalculationResult r = runCalculation(in);
+    const ShownRun r = run(in);
     ASSERT_EQ(r.problem, c.problem);
-    for (const ResultTexts* t : {&r.without, &r.with}) {
+    for (const ResultTexts* t : {&r.texts.without, &r.texts.with}) {
       EXPECT_TRUE(shown(t->peak)) << t->peak;
       EXPECT_TRUE(shown(t->specific)) << t->specific;
       EXPECT_TRUE(shown(t->volume)) << t->volume;
       EXPECT_TRUE(shown(t->kmzi)) << t->kmzi;
     }
     for (const std::string* t :
-         {&r.costTexts.minimum, &r.costTexts.maximum, &r.costTexts.average})
+         {&r.texts.costs.minimum, &r.texts.costs.maximum, &r.texts.costs.average})
       EXPECT_TRUE(shown(*t)) << *t;
   }
+}
+
+TEST(DimensioningRun, TablesOfAnotherShapeAreRefused) {
+  struct Case {
+    const char* name;
+    void (*change)(CalculationInput&);
+  };
+  const Case cases[] = {
+      {"area matrix of 7 columns",
+       [](CalculationInput& in) { in.areas = in.areas.cols(0, 6); }},
+      {"measure table without row 17",
+       [](CalculationInput& in) { in.measures = in.measures.rows(0, 16); }},
+      {"price table of 3 columns",
+       [](CalculationInput& in) { in.prices = in.prices.cols(0, 2); }},
+  };
+  for (const WindowRules* rules : {&dimenzRules(), &dimenzovaniRules()})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      CalculationInput in = withGardenAndInfiltration();
+      c.change(in);
+      EXPECT_EQ(run(in, *rules).problem, InputProblem::UnusableTables);
+    }
 }
 
 TEST(DimensioningRun, HugeButSingleSiteGivesNumbers) {
@@ -319,12 +352,173 @@ TEST(DimensioningRun, HugeButSingleSiteGivesNumbers) {
   in.areas = test::areaMatrix({{1e12, 0, 1}, {1e12, 6, 1}});
   in.totalArea = 2e12f;
   in.totalAreaNow = 2e12;
-  const CalculationResult r = runCalculation(in);
-  EXPECT_FALSE(r.without.peak.empty());
-  EXPECT_FALSE(r.without.specific.empty());
-  EXPECT_FALSE(r.without.volume.empty());
-  EXPECT_FALSE(r.without.kmzi.empty());
+  const ShownRun r = run(in);
+  EXPECT_FALSE(r.texts.without.peak.empty());
+  EXPECT_FALSE(r.texts.without.specific.empty());
+  EXPECT_FALSE(r.texts.without.volume.empty());
+  EXPECT_FALSE(r.texts.without.kmzi.empty());
 }
+
+// ---- The second window's rules ---------------------------------------------
+
+namespace second {
+
+// "Vlastní" with rows of 1000 m² paved roads, 2000 m² lawns and 3000 m²
+// water, all on "< 1 %", at "Brno": 6000 m² summed into the total.
+CalculationInput customSite() {
+  CalculationInput in = housingInput();
+  in.areas = test::areaMatrix({{1000, 1, 0}, {2000, 6, 0}, {3000, 10, 0}});
+  in.roofArea = roofArea(in.areas);
+  in.surfaceNames = test::names(in.areas);
+  in.totalArea = 6000;
+  in.totalAreaNow = 6000;
+  in.developmentSelection = kCustomDevelopmentType;
+  in.limitsColumn = 0;  // Nahr_Ploch of an earlier type; not read
+  in.measures = measureTable(dimenzovaniRules().retentionRowFactor);
+  return in;
+}
+
+ShownRun runSecond(const CalculationInput& in) {
+  return run(in, dimenzovaniRules());
+}
+
+TEST(SecondWindowRun, TheCustomSiteExample) {
+  const ShownRun r = runSecond(customSite());
+  ASSERT_EQ(r.problem, InputProblem::None);
+  expectTexts(r.texts.without, "0.015", "24.4", "13.200", "1.367");
+  expectTexts(r.texts.with, "0.015", "24.4", "13.200", "1.367");
+  EXPECT_FALSE(r.ratingWithout.has_value());
+  EXPECT_EQ(r.texts.without.rating.look.kmziField.blue, 255);  // white
+  EXPECT_EQ(r.texts.costs.minimum, "0");
+  EXPECT_FALSE(r.storageHoldsAll);
+  EXPECT_FALSE(r.rainfallMissing);
+}
+
+TEST(SecondWindowRun, ChecksInTheirOrderWithTheMismatchBlocking) {
+  struct Case {
+    const char* name;
+    void (*change)(CalculationInput&);
+    InputProblem expected;
+  };
+  const Case cases[] = {
+      {"incomplete row before the station",
+       [](CalculationInput& in) {
+         in.areas(0, kSlopeCol) = -1;
+         in.station = -1;
+       },
+       InputProblem::IncompleteRow},
+      {"station before the area",
+       [](CalculationInput& in) {
+         in.station = -1;
+         in.areas = test::areaMatrix({});
+       },
+       InputProblem::NoStation},
+      {"no area before the mismatch",
+       [](CalculationInput& in) { in.areas = test::areaMatrix({}); },
+       InputProblem::NoArea},
+      {"rows of 200.8 against a total of 201",
+       [](CalculationInput& in) {
+         in.areas = test::areaMatrix({{100.4, 1, 0}, {100.4, 6, 0}});
+         in.totalArea = 201;
+         in.totalAreaNow = 201;
+       },
+       InputProblem::TotalMismatch},
+      // No depth needs checking before the run: the grid is checked later.
+      {"no design depth",
+       [](CalculationInput& in) {
+         in.station = 0;
+         in.rainfall = 0;
+       },
+       InputProblem::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalculationInput in = customSite();
+    c.change(in);
+    EXPECT_EQ(runSecond(in).problem, c.expected);
+  }
+  // The first window only warns of the same mismatch.
+  CalculationInput in = customSite();
+  in.totalArea = 6001;
+  EXPECT_EQ(run(in, dimenzRules()).problem, InputProblem::None);
+  EXPECT_TRUE(run(in, dimenzRules()).totalMismatch);
+}
+
+TEST(SecondWindowRun, AMissingDepthEndsTheRunAfterTheKmziWithMeasures) {
+  CalculationInput in = customSite();
+  in.station = 0;
+  in.rainfall = 0;
+  in.missingDepths = 17;
+  in.measures(3, kMeasureAreaCol) = 300;  // a costed rain garden
+  const ShownRun r = runSecond(in);
+  ASSERT_EQ(r.problem, InputProblem::None);
+  EXPECT_TRUE(r.rainfallMissing);
+  EXPECT_EQ(r.texts.without.peak, "0.000");
+  EXPECT_EQ(r.texts.without.specific, "0.0");
+  EXPECT_EQ(r.texts.without.kmzi, "1.367");
+  EXPECT_EQ(r.texts.with.kmzi, "1.367");
+  // Nothing after the check was computed.
+  EXPECT_EQ(r.costs.minimum, 0.0f);
+  EXPECT_EQ(r.volumeWithout, 0.0f);
+  // One missing depth is enough; none lets the run go on.
+  in.missingDepths = 1;
+  EXPECT_TRUE(runSecond(in).rainfallMissing);
+  in.missingDepths = 0;
+  EXPECT_FALSE(runSecond(in).rainfallMissing);
+  EXPECT_EQ(runSecond(in).costs.minimum, 187500.0f);
+}
+
+TEST(SecondWindowRun, StorageVolumesAreSubtracted) {
+  struct Case {
+    const char* name;
+    std::vector<Size> sizes;
+    std::vector<int> enabled;  // measure rows whose volume field is on
+    const char* peak;
+    const char* specific;
+    const char* volume;
+  };
+  const Case cases[] = {
+      {"dry basin 10 m³", {{0, 1, 10}}, {0}, "0.015", "24.4", "3.200"},
+      {"dry basin and pond 6.6 m³ each",
+       {{0, 1, 6.6}, {12, 1, 6.6}}, {0, 12}, "0", "0", "0.000"},
+      {"storage above the runoff", {{2, 1, 500}}, {2}, "0", "0", "0.000"},
+      {"volume of an unticked measure", {{0, 1, 10}}, {}, "0.015", "24.4",
+       "13.200"},
+      // Measure 12 has a volume field but stores nothing here.
+      {"rainwater storage", {{11, 1, 10}}, {11}, "0.015", "24.4", "13.200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalculationInput in = customSite();
+    for (const Size& s : c.sizes) in.measures(s.row, s.column) = s.value;
+    for (int row : c.enabled) in.volumeEnabled[row] = true;
+    const ShownRun r = runSecond(in);
+    EXPECT_EQ(r.texts.with.peak, c.peak);
+    EXPECT_EQ(r.texts.with.specific, c.specific);
+    EXPECT_EQ(r.texts.with.volume, c.volume);
+    EXPECT_EQ(r.texts.without.volume, "13.200");
+    EXPECT_EQ(r.lastReducedArea, 800.0f);  // of the matrix with measures
+  }
+}
+
+TEST(SecondWindowRun, EveryRoofRowIsConvertedAndNoBonusIsAdded) {
+  CalculationInput in = housingInput();
+  in.measures = measureTable(dimenzovaniRules().retentionRowFactor);
+  in.measures(0, kMeasureVolumeCol) = 30;  // dry basin, no bonus here
+  in.tickedMeasures[0] = true;
+  in.volumeEnabled[0] = true;
+  in.developmentSelection = 0;
+  const ShownRun r = runSecond(in);
+  // The roof row got its two rows of 0 m² although no green roof is ticked.
+  EXPECT_EQ(r.placement.areasWithMeasures.n_rows, 17u);
+  EXPECT_EQ(r.texts.with.kmzi, r.texts.without.kmzi);
+  EXPECT_EQ(*r.ratingWith, KmziRating::Basic);
+  // The first window, with its own table, adds 30 x 1.4 / 10000.
+  in.measures = measuresWith({{0, kMeasureVolumeCol, 30}});
+  EXPECT_EQ(run(in, dimenzRules()).texts.with.kmzi, "0.827");
+}
+
+}  // namespace second
 
 }  // namespace
 }  // namespace slq

@@ -5,9 +5,14 @@
 #include <string>
 
 #include "dimensioning/model/ReferenceTables.h"
+#include "dimensioning/model/WindowRules.h"
 
 namespace slq {
 namespace {
+
+arma::mat firstMeasureTable() {
+  return measureTable(dimenzRules().retentionRowFactor);
+}
 
 TEST(DimensioningTables, SizesAreFixed) {
   EXPECT_EQ(runoffCoefficientTable().n_rows, 12u);
@@ -19,8 +24,8 @@ TEST(DimensioningTables, SizesAreFixed) {
   EXPECT_EQ(areaSplitKey().n_cols, 5u);
   EXPECT_EQ(kmziLimits().n_rows, 3u);
   EXPECT_EQ(kmziLimits().n_cols, 5u);
-  EXPECT_EQ(measureTable().n_rows, 20u);
-  EXPECT_EQ(measureTable().n_cols, 6u);
+  EXPECT_EQ(firstMeasureTable().n_rows, 20u);
+  EXPECT_EQ(firstMeasureTable().n_cols, 6u);
   EXPECT_EQ(priceTable().n_rows, 20u);
   EXPECT_EQ(priceTable().n_cols, 4u);
   EXPECT_EQ(measureOrder().n_elem, 17u);
@@ -105,7 +110,7 @@ TEST(DimensioningTables, KmziLimits) {
 }
 
 TEST(DimensioningTables, MeasureTableStartsWithZeroSizes) {
-  const arma::mat m = measureTable();
+  const arma::mat m = firstMeasureTable();
   for (int r = 0; r < 20; ++r) {
     EXPECT_EQ(m(r, kMeasureAreaCol), 0);
     EXPECT_EQ(m(r, kMeasureVolumeCol), 0);
@@ -156,8 +161,9 @@ TEST(DimensioningTables, PriceTable) {
     EXPECT_EQ(p(c.row, kPriceAvgCol), c.avg);
     EXPECT_EQ(p(c.row, kPriceUnitFlagCol), c.flag);
   }
-  // The unit flag marks exactly the storage measures.
-  std::set<int> storage(kStorageRows, kStorageRows + kStorageRowCount);
+  // The unit flag marks exactly the storage measures of the first window.
+  const std::vector<int>& rows = dimenzRules().storageRows;
+  std::set<int> storage(rows.begin(), rows.end());
   for (int r = 0; r < 20; ++r)
     EXPECT_EQ(p(r, kPriceUnitFlagCol) != 0, storage.count(r) == 1) << r;
 }
@@ -168,9 +174,9 @@ TEST(DimensioningTables, MeasureOrderIsItemPlusOne) {
 }
 
 TEST(DimensioningTables, TablesAreFreshCopies) {
-  arma::mat m = measureTable();
+  arma::mat m = firstMeasureTable();
   m(3, 0) = 500;
-  EXPECT_EQ(measureTable()(3, 0), 0);
+  EXPECT_EQ(firstMeasureTable()(3, 0), 0);
 }
 
 TEST(DimensioningTables, Texts) {
@@ -202,13 +208,13 @@ TEST(DimensioningTables, Texts) {
   EXPECT_STREQ(kRatingWords[3], "Výborná");
   EXPECT_STREQ(kNoRatingWord, " ");
   // Distinct names: a duplicate would break matching by text.
-  std::set<std::string> categories(kSurfaceCategoryNames,
-                                   kSurfaceCategoryNames + kCategoryCount);
+  std::set<std::string> categories(kSurfaceCategoryNames.begin(),
+                                   kSurfaceCategoryNames.end());
   EXPECT_EQ(categories.size(), 12u);
-  std::set<std::string> stations(kStationChoiceItems,
-                                 kStationChoiceItems + kStationChoiceCount);
+  std::set<std::string> stations(kStationChoiceItems.begin(),
+                                 kStationChoiceItems.end());
   EXPECT_EQ(stations.size(), 23u);
-  std::set<std::string> measures(kMeasureNames, kMeasureNames + kMeasureCount);
+  std::set<std::string> measures(kMeasureNames.begin(), kMeasureNames.end());
   EXPECT_EQ(measures.size(), 17u);
 }
 
@@ -226,10 +232,56 @@ TEST(DimensioningTables, PresetCategoriesAndSizeCells) {
   }
   EXPECT_EQ(seenArea, areaRows);
   EXPECT_EQ(seenVolume, volumeRows);
-  EXPECT_EQ(std::set<int>(kStorageRows, kStorageRows + kStorageRowCount),
-            volumeRows);
-  const int bonus[] = {0, 1, 7, 12};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(kBonusRows[i], bonus[i]);
+}
+
+TEST(DimensioningTables, StorageAndBonusRowsOfEachWindow) {
+  EXPECT_EQ(dimenzRules().storageRows,
+            (std::vector<int>{0, 1, 2, 7, 8, 9, 11, 12}));
+  EXPECT_EQ(dimenzRules().bonusRows, (std::vector<int>{0, 1, 7, 12}));
+  // Measure 12 "Akumulace srážkové vody" stores nothing in the second
+  // window, which has no bonus.
+  EXPECT_EQ(dimenzovaniRules().storageRows,
+            (std::vector<int>{0, 1, 2, 7, 8, 9, 12}));
+  EXPECT_TRUE(dimenzovaniRules().bonusRows.empty());
+}
+
+TEST(DimensioningTables, TheWindowsMeasureTablesDifferOnlyInTheLastFactor) {
+  const arma::mat first = firstMeasureTable();
+  const arma::mat second = measureTable(dimenzovaniRules().retentionRowFactor);
+  ASSERT_EQ(second.n_rows, 20u);
+  ASSERT_EQ(second.n_cols, 6u);
+  EXPECT_EQ(first(kRetentionFactorRow, kMeasureKmziFactorCol), 1.4);
+  EXPECT_EQ(second(kRetentionFactorRow, kMeasureKmziFactorCol), 0.8);
+  arma::mat difference = second - first;
+  difference(kRetentionFactorRow, kMeasureKmziFactorCol) = 0;
+  EXPECT_EQ(arma::accu(arma::abs(difference)), 0.0);
+}
+
+TEST(DimensioningTables, ShapesTheModelReads) {
+  EXPECT_TRUE(isMeasureTable(firstMeasureTable()));
+  EXPECT_TRUE(isMeasureTable(firstMeasureTable().rows(0, 17)));
+  EXPECT_FALSE(isMeasureTable(firstMeasureTable().rows(0, 16)));
+  EXPECT_FALSE(isMeasureTable(firstMeasureTable().cols(0, 4)));
+  EXPECT_FALSE(isMeasureTable(arma::mat(20, 7, arma::fill::zeros)));
+  EXPECT_TRUE(isPriceTable(priceTable()));
+  EXPECT_TRUE(isPriceTable(priceTable().rows(0, 3)));
+  EXPECT_FALSE(isPriceTable(priceTable().cols(0, 2)));
+  EXPECT_TRUE(isAreaMatrix(arma::mat(15, 8, arma::fill::zeros)));
+  EXPECT_TRUE(isAreaMatrix(arma::mat(0, 8)));
+  EXPECT_FALSE(isAreaMatrix(arma::mat(15, 7, arma::fill::zeros)));
+  EXPECT_FALSE(isAreaMatrix(arma::mat()));
+}
+
+TEST(DimensioningTables, BothWindowsNameTheReferenceDataAlike) {
+  for (const WindowRules* rules : {&dimenzRules(), &dimenzovaniRules()}) {
+    const ReferenceNames& n = rules->names;
+    EXPECT_STREQ(n.surfaceCategories[1], "Komunikace - zpevněné");
+    EXPECT_STREQ(n.slopeClasses[2], "> 5 %");
+    EXPECT_STREQ(n.developmentTypes[5], "Vlastní");
+    EXPECT_STREQ(n.stationChoiceItems[0], "Místní údaje");
+    EXPECT_STREQ(n.measures[7], "Soustředné povrchové vsakování");
+    EXPECT_STREQ(n.measures[12], "Tůň / mokřad v urbanizované krajině");
+  }
 }
 
 TEST(DimensioningTables, RatingColours) {

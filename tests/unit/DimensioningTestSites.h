@@ -9,6 +9,7 @@
 #include "dimensioning/model/DimensioningKernels.h"
 #include "dimensioning/model/MeasurePlacement.h"
 #include "dimensioning/model/ReferenceTables.h"
+#include "dimensioning/model/WindowRules.h"
 
 namespace slq::test {
 
@@ -46,6 +47,11 @@ inline arma::mat housingSite() {
 
 constexpr double kBrno = 16.5;
 
+// The measure table of the dimensioning window.
+inline arma::mat firstMeasureTable() {
+  return measureTable(dimenzRules().retentionRowFactor);
+}
+
 // A measure table with the given sizes (row, column, value).
 struct Size {
   int row;
@@ -53,7 +59,7 @@ struct Size {
   double value;
 };
 inline arma::mat measuresWith(const std::vector<Size>& sizes) {
-  arma::mat m = measureTable();
+  arma::mat m = firstMeasureTable();
   for (const Size& s : sizes) m(s.row, s.column) = s.value;
   return m;
 }
@@ -65,7 +71,7 @@ inline std::vector<bool> ticks(std::initializer_list<int> items) {
 }
 
 inline std::vector<std::string> names(const arma::mat& areas) {
-  const auto a = replaceableSurfaceNames(areas);
+  const auto a = replaceableSurfaceNames(areas, kSurfaceCategoryNames);
   return std::vector<std::string>(a.begin(), a.end());
 }
 

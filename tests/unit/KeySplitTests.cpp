@@ -67,6 +67,40 @@ TEST(KeySplit, HugeTotalsGiveNumbersNotInfinity) {
   }
 }
 
+// The second window splits without correcting and reports how the rounded
+// rows meet the total.
+TEST(KeySplitBalance, RoundedRowsAgainstTheTotal) {
+  struct Case {
+    const char* name;
+    int type;
+    float total;
+    SplitBalance expected;
+  };
+  const Case cases[] = {
+      {"Bytové domy 10000", 0, 10000, SplitBalance::Matches},
+      {"Bytové domy 10001: rows give 10000", 0, 10001,
+       SplitBalance::BelowTotal},
+      // 0.5, 5.5, 5.5, 18.5, 15.5, 3.5, 1: halves away from zero give
+      // 1, 6, 6, 19, 16, 4, 1 = 53.
+      {"Rekreace a sport 50: rows give 53", 4, 50, SplitBalance::AboveTotal},
+      {"a fraction is never met", 0, 100.5f, SplitBalance::BelowTotal},
+      {"0", 3, 0, SplitBalance::Matches},
+      {"negative: rows give -251", 1, -250, SplitBalance::BelowTotal},
+  };
+  const arma::mat key = areaSplitKey();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto texts = splitTotal(c.total, key, c.type);
+    ASSERT_TRUE(texts.has_value());
+    EXPECT_EQ(splitBalance(c.total, readTexts(*texts)), c.expected);
+  }
+  EXPECT_EQ(*splitTotal(50, key, 4),
+            (Texts{"1", "6", "6", "19", "16", "4", "1"}));
+  // The sum is a single-precision one, added in row order.
+  EXPECT_EQ(splitBalance(16777216, {16777216, 1, 1, 0, 0, 0, 0}),
+            SplitBalance::Matches);
+}
+
 // The correction as it steps: each pass reads row 5 back from the text it
 // wrote. Gives no value when it has not ended within `limit` passes.
 std::optional<double> steppedCorrection(float total, Rows rows, int limit) {

@@ -44,23 +44,39 @@ void expectAppended(const arma::mat& m, arma::uword first,
   }
 }
 
+// The placement of the dimensioning window, or of another roof rule.
+MeasurePlacement place(const arma::mat& areas, const arma::mat& measures,
+                       const std::vector<bool>& tickedMeasures,
+                       const std::vector<std::string>& tickedSurfaceTexts,
+                       const std::vector<std::string>& surfaceNames,
+                       float roofArea,
+                       RoofRows roofRows = RoofRows::UntilPlaced) {
+  const std::optional<MeasurePlacement> p =
+      placeMeasures(areas, measures, tickedMeasures, tickedSurfaceTexts,
+                    surfaceNames, roofArea, roofRows);
+  EXPECT_TRUE(p.has_value());
+  return p.value_or(MeasurePlacement{});
+}
+
 MeasurePlacement placeOnHousing(const std::vector<Size>& sizes,
                                 std::initializer_list<int> items,
                                 const std::vector<std::string>& surfaces) {
   const arma::mat site = housingSite();
-  return placeMeasures(site, measuresWith(sizes), ticks(items), surfaces,
+  return place(site, measuresWith(sizes), ticks(items), surfaces,
                        test::names(site), roofArea(site));
 }
 
 TEST(ReplaceableSurfaces, NamesOfOfferedRowsOnly) {
   const auto names = replaceableSurfaceNames(
-      areaMatrix({{100, 0, 1}, {0, 6, -1}, {5, -1, 1}, {7, 11, 2}}));
+      areaMatrix({{100, 0, 1}, {0, 6, -1}, {5, -1, 1}, {7, 11, 2}}),
+      kSurfaceCategoryNames);
   EXPECT_EQ(names[0], "");  // roofs are never offered
   EXPECT_EQ(names[1], kLawn);  // a category without area or slope is
   EXPECT_EQ(names[2], "");  // no category
   EXPECT_EQ(names[3], kSurfaceCategoryNames[11]);
   for (int r = 4; r < kAreaRowCount; ++r) EXPECT_EQ(names[r], "") << r;
-  const auto housing = replaceableSurfaceNames(housingSite());
+  const auto housing =
+      replaceableSurfaceNames(housingSite(), kSurfaceCategoryNames);
   const char* expected[7] = {"",
                              kPaved,
                              kTrees,
@@ -69,6 +85,19 @@ TEST(ReplaceableSurfaces, NamesOfOfferedRowsOnly) {
                              kSurfaceCategoryNames[10],
                              kUnpaved};
   for (int r = 0; r < 7; ++r) EXPECT_EQ(housing[r], expected[r]) << r;
+}
+
+TEST(ReplaceableSurfaces, TheWindowsOwnNames) {
+  CategoryNames own = kSurfaceCategoryNames;
+  own[6] = "Trávník";
+  const auto names = replaceableSurfaceNames(
+      areaMatrix({{100, 6, 1}, {100, 1, 1}}), own);
+  EXPECT_EQ(names[0], "Trávník");
+  EXPECT_EQ(names[1], kPaved);
+  // Not an area matrix: nothing is offered.
+  const auto none = replaceableSurfaceNames(
+      areaMatrix({{100, 6, 1}}).cols(0, 6), kSurfaceCategoryNames);
+  for (const std::string& name : none) EXPECT_EQ(name, "");
 }
 
 TEST(MeasurePlacement, SinglePlacementOnTheFirstMatchedRow) {
@@ -93,6 +122,7 @@ TEST(MeasurePlacement, NotEnoughAreaReplacesNothing) {
   EXPECT_TRUE(p.areaInsufficient);
   EXPECT_EQ(p.availableArea, 700.0f);
   EXPECT_TRUE(arma::approx_equal(p.areasWithMeasures, housingSite(), "absdiff", 0));
+  EXPECT_EQ(p.measureRows.n_rows, 0u);
 }
 
 TEST(MeasurePlacement, DistributedOverMatchedRows) {
@@ -124,7 +154,7 @@ TEST(MeasurePlacement, PartsCarryTheVolumeOnlyWhereTheMeasureCompletes) {
   // Measures of 200 and 500 m² on rows of 300 and 1000 m² ("> 5 %" and
   // "< 1 %"): parts of 200 and 100 on the first, 400 on the second.
   const arma::mat site = areaMatrix({{300, 1, 2}, {1000, 6, 0}});
-  const MeasurePlacement p = placeMeasures(
+  const MeasurePlacement p = place(
       site, measuresWith({{7, 0, 200}, {7, 1, 10}, {12, 0, 500}, {12, 1, 50}}),
       ticks({7, 12}), {kPaved, kLawn}, test::names(site), roofArea(site));
   EXPECT_EQ(p.areasWithMeasures(0, kAreaCol), 0);
@@ -156,14 +186,14 @@ TEST(MeasurePlacement, EachRowCountsOnceHoweverManyItemsNameIt) {
   // Rows 1 and 3 are both lawns: one ticked item matches both.
   const arma::mat site = areaMatrix({{100, 6, 1}, {50, 0, 1}, {200, 6, 1}});
   const std::vector<std::string> names = test::names(site);
-  const MeasurePlacement one = placeMeasures(
+  const MeasurePlacement one = place(
       site, measuresWith({{3, 0, 250}}), ticks({3}), {kLawn}, names, 50);
   EXPECT_EQ(one.availableArea, 300.0f);
   EXPECT_EQ(one.matchedSurfaces.n_rows, 2u);
   EXPECT_FALSE(one.areaInsufficient);
   // Both items ticked: still 300, not 600, so 450 does not fit.
   const MeasurePlacement both =
-      placeMeasures(site, measuresWith({{3, 0, 450}}), ticks({3}),
+      place(site, measuresWith({{3, 0, 450}}), ticks({3}),
                     {kLawn, kLawn}, names, 50);
   EXPECT_EQ(both.availableArea, 300.0f);
   EXPECT_EQ(both.matchedSurfaces.n_rows, 2u);
@@ -177,17 +207,46 @@ TEST(MeasurePlacement, SurfacesRunningOutMeansTheMeasuresDoNotFit) {
   // placed in full.
   const arma::mat site =
       areaMatrix({{1, 1, 1}, {0.2, 2, 1}, {16777216, 3, 1}});
-  const MeasurePlacement p = placeMeasures(
+  const MeasurePlacement p = place(
       site, measuresWith({{3, 0, 3}, {5, 0, 16777215}}), ticks({3, 5}),
       {kPaved, kSurfaceCategoryNames[2], kUnpaved}, test::names(site), 0);
   EXPECT_EQ(p.neededArea, p.availableArea);
   EXPECT_TRUE(p.areaInsufficient);
   EXPECT_TRUE(arma::approx_equal(p.areasWithMeasures, site, "absdiff", 0));
+  // The half-placed measure rows go with them.
+  EXPECT_EQ(p.measureRows.n_rows, 0u);
+  EXPECT_EQ(p.measureRows.n_cols, 6u);
+}
+
+TEST(MeasurePlacement, TablesOfAnotherShapeAreRefused) {
+  const arma::mat site = housingSite();
+  const arma::mat measures = measuresWith({{3, 0, 300}, {4, 0, 100}});
+  const std::vector<std::string> names = test::names(site);
+  struct Case {
+    const char* name;
+    arma::mat areas;
+    arma::mat measures;
+  };
+  const Case cases[] = {
+      // Without row 17 the intensive green roof cannot be read.
+      {"measure table without row 17", site, measures.rows(0, 16)},
+      {"measure table without row 4", site, measures.rows(0, 3)},
+      {"measure table without its KMZI factors", site, measures.cols(0, 4)},
+      {"empty measure table", site, arma::mat()},
+      {"area matrix without its volume column", site.cols(0, 6), measures},
+      {"empty area matrix", arma::mat(), measures},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(placeMeasures(c.areas, c.measures, ticks({3, 4}), {kPaved},
+                               names, 1800, RoofRows::EveryRoofRow)
+                     .has_value());
+  }
 }
 
 TEST(MeasurePlacement, StaleOrEmptyTextsMatchNothing) {
   const arma::mat site = housingSite();
-  const MeasurePlacement p = placeMeasures(
+  const MeasurePlacement p = place(
       site, measuresWith({{3, 0, 10}}), ticks({3}), {"", "Neexistuje"},
       test::names(site), roofArea(site));
   EXPECT_EQ(p.matchedSurfaces.n_rows, 0u);
@@ -199,7 +258,7 @@ TEST(MeasurePlacement, SurfaceWithoutSlopeGivesNoCoefficient) {
   // measure placed there must not take its volume as runoff coefficient.
   const arma::mat site = areaMatrix({{0, 6, -1}, {100, 0, 1}});
   const MeasurePlacement p =
-      placeMeasures(site, measuresWith({{11, 1, 40}}), ticks({11}), {kLawn},
+      place(site, measuresWith({{11, 1, 40}}), ticks({11}), {kLawn},
                     test::names(site), 100);
   expectAppended(p.areasWithMeasures, 15, {{0, -1, 0, 1.4, 40}});
 }
@@ -245,7 +304,7 @@ TEST(GreenRoofs, PlacedOnTheRoofRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const arma::mat site = areaMatrix(c.rows);
-    const MeasurePlacement p = placeMeasures(
+    const MeasurePlacement p = place(
         site, measuresWith({{4, 0, c.extensive}, {17, 0, c.intensive}}),
         ticks({4}), {}, test::names(site), roofArea(site));
     EXPECT_FALSE(p.roofsInsufficient);
@@ -260,6 +319,62 @@ TEST(GreenRoofs, PlacedOnTheRoofRows) {
     }
     expectAppended(p.areasWithMeasures, 15, c.appended);
   }
+}
+
+// The second window gives every roof row its two green-roof rows, also
+// where nothing is taken from it.
+TEST(GreenRoofs, EveryRoofRowGetsItsRowsWhenTheWindowAsks) {
+  struct Case {
+    const char* name;
+    std::vector<int> items;
+    double extensive, intensive;
+    std::vector<double> keeps;  // roof rows afterwards
+    std::vector<Row> appended;
+  };
+  // Roof rows 1 (600 m²), 8 (400 m²) and 9 (300 m²), all on "1 - 5 %".
+  std::vector<test::AreaRow> rows(9, {0, -1, -1});
+  rows[0] = {600, 0, 1};
+  rows[1] = {1000, 6, 1};
+  rows[7] = {400, 0, 1};
+  rows[8] = {300, 0, 1};
+  const arma::mat site = areaMatrix(rows);
+  const Case cases[] = {
+      {"extensive 500, intensive 300",
+       {4},
+       500, 300,
+       {0, 200, 300},
+       {{500, 1, 0.6, 1.5, 0}, {100, 1, 0.4, 1.8, 0},
+        {0, 1, 0.6, 1.5, 0}, {200, 1, 0.4, 1.8, 0},
+        {0, 1, 0.6, 1.5, 0}, {0, 1, 0.4, 1.8, 0}}},
+      {"green roofs not ticked",
+       {},
+       500, 300,
+       {600, 400, 300},
+       {{0, 1, 0.6, 1.5, 0}, {0, 1, 0.4, 1.8, 0},
+        {0, 1, 0.6, 1.5, 0}, {0, 1, 0.4, 1.8, 0},
+        {0, 1, 0.6, 1.5, 0}, {0, 1, 0.4, 1.8, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<bool> ticked(kMeasureCount, false);
+    for (int item : c.items) ticked[item] = true;
+    const MeasurePlacement p =
+        place(site, measuresWith({{4, 0, c.extensive}, {17, 0, c.intensive}}),
+              ticked, {}, test::names(site), roofArea(site),
+              RoofRows::EveryRoofRow);
+    EXPECT_FALSE(p.roofsInsufficient);
+    EXPECT_EQ(p.areasWithMeasures(0, kAreaCol), c.keeps[0]);
+    EXPECT_EQ(p.areasWithMeasures(7, kAreaCol), c.keeps[1]);
+    EXPECT_EQ(p.areasWithMeasures(8, kAreaCol), c.keeps[2]);
+    EXPECT_EQ(p.areasWithMeasures(1, kAreaCol), 1000);
+    expectAppended(p.areasWithMeasures, 15, c.appended);
+  }
+  // Too much green roof: no roof row changes, none gets rows.
+  const MeasurePlacement tooMuch =
+      place(site, measuresWith({{4, 0, 1000}, {17, 0, 301}}), ticks({4}), {},
+            test::names(site), roofArea(site), RoofRows::EveryRoofRow);
+  EXPECT_TRUE(tooMuch.roofsInsufficient);
+  EXPECT_EQ(tooMuch.areasWithMeasures.n_rows, 15u);
 }
 
 TEST(GreenRoofs, MoreThanTheRoofAreaPlacesNone) {
@@ -300,7 +415,7 @@ TEST(MeasurePlacement, ListsLongerOrShorterThanTheTablesAreBounded) {
   const arma::mat site = housingSite();
   std::vector<bool> many(40, true);
   const MeasurePlacement p =
-      placeMeasures(site, measureTable(), many, {kPaved, kLawn},
+      place(site, test::firstMeasureTable(), many, {kPaved, kLawn},
                     {"", kPaved}, roofArea(site));
   EXPECT_EQ(p.matchedSurfaces.n_rows, 1u);
   EXPECT_EQ(p.measureRows.n_rows, 19u);  // 20 table rows less green roofs

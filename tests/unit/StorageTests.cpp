@@ -22,6 +22,14 @@ RowFlags enabledRows(std::initializer_list<int> rows) {
   return flags;
 }
 
+// The capture of an area matrix, which is never refused.
+arma::mat capture(const arma::mat& areas, float storage, double rainfall) {
+  const std::optional<arma::mat> captured =
+      captureInStorage(areas, storage, rainfall);
+  EXPECT_TRUE(captured.has_value());
+  return captured.value_or(arma::mat());
+}
+
 // ---- Storage volume and KMZI bonus ----------------------------------------
 
 TEST(StorageVolume, SumsTheEnabledPositiveVolumes) {
@@ -49,13 +57,16 @@ TEST(StorageVolume, SumsTheEnabledPositiveVolumes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(storageVolume(measuresWith(c.sizes), c.enabled), c.storage);
+    EXPECT_EQ(storageVolume(measuresWith(c.sizes), c.enabled,
+                            dimenzRules().storageRows),
+              c.storage);
   }
 }
 
 TEST(StorageVolume, SingleSumAfterEveryMeasure) {
   const arma::mat m = measuresWith({{0, 1, 16777216}, {1, 1, 1}, {2, 1, 1}});
-  EXPECT_EQ(storageVolume(m, enabledRows({0, 1, 2})), 16777216.0f);
+  EXPECT_EQ(storageVolume(m, enabledRows({0, 1, 2}), {0, 1, 2}),
+            16777216.0f);
 }
 
 TEST(KmziBonus, AddsWeightedRetentionVolumes) {
@@ -67,18 +78,18 @@ TEST(KmziBonus, AddsWeightedRetentionVolumes) {
     float kmzi;
     float expected;
   };
-  const float twice = toSingle(toSingle(0.5f + 100 * 1.4 / 20000) +
-                               100 * 1.4 / 20000);
   const Case cases[] = {
       {"none ticked", {}, {}, 10000, 0.5f, 0.5f},
+      // 0.5 + 100 x 1.4 / 10000
       {"retention basin 100 m3", {{1, 1, 100}}, enabledRows({1}), 10000,
-       0.5f, toSingle(0.5 + 0.014)},
+       0.5f, 0.514f},
+      // 0.5 + 0.007 + 0.007, rounded after each term: one step above 0.514.
       {"dry basin and pond", {{0, 1, 100}, {12, 1, 100}},
-       enabledRows({0, 12}), 20000, 0.5f, twice},
+       enabledRows({0, 12}), 20000, 0.5f, 0.514000058f},
       {"not bonus measures", {{8, 1, 30}, {11, 1, 20}, {2, 1, 100}},
        enabledRows({2, 8, 11}), 10000, 0.5f, 0.5f},
       {"negative volume lowers", {{7, 1, -50}}, enabledRows({7}), 1000,
-       0.5f, toSingle(0.5 - 50 * 1.4 / 1000)},
+       0.5f, 0.43f},
       {"ticked with volume 0", {}, enabledRows({0, 1, 7, 12}), 1000, 0.5f,
        0.5f},
       {"disabled field", {{1, 1, 100}}, enabledRows({}), 10000, 0.5f, 0.5f},
@@ -87,17 +98,46 @@ TEST(KmziBonus, AddsWeightedRetentionVolumes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(kmziBonus(c.kmzi, measuresWith(c.sizes), c.enabled, c.total),
+    EXPECT_EQ(kmziBonus(c.kmzi, measuresWith(c.sizes), c.enabled, c.total,
+                        dimenzRules().bonusRows),
               c.expected);
   }
   EXPECT_EQ(formatFixed(kmziBonus(0.5f, measuresWith({{1, 1, 100}}),
-                                  enabledRows({1}), 10000),
+                                  enabledRows({1}), 10000,
+                                  dimenzRules().bonusRows),
                         3),
             "0.514");
 }
 
+TEST(KmziBonus, NoBonusRowsNoBonus) {
+  const arma::mat m = measuresWith({{1, 1, 100}});
+  EXPECT_EQ(kmziBonus(0.5f, m, enabledRows({1}), 10000,
+                      dimenzovaniRules().bonusRows),
+            0.5f);
+  // Rows outside the table, or a table without the retention row, add
+  // nothing and read nothing.
+  EXPECT_EQ(kmziBonus(0.5f, m, enabledRows({1}), 10000, {-1, 20, 99}), 0.5f);
+  EXPECT_EQ(kmziBonus(0.5f, m.rows(0, 18), enabledRows({1}), 10000, {1}),
+            0.5f);
+}
+
+TEST(StorageVolume, RowsOutsideTheTableAreLeftOut) {
+  const arma::mat m = measuresWith({{1, 1, 100}});
+  EXPECT_EQ(storageVolume(m, enabledRows({1}), {-1, 1, 20, 99}), 100.0f);
+  EXPECT_EQ(storageVolume(m.rows(0, 0), enabledRows({1}), {1}), 0.0f);
+  EXPECT_EQ(storageVolume(m.cols(0, 0), enabledRows({1}), {1}), 0.0f);
+  // The second window's storage leaves measure 12 out.
+  const arma::mat tank = measuresWith({{11, 1, 20}, {12, 1, 5}});
+  EXPECT_EQ(storageVolume(tank, enabledRows({11, 12}),
+                          dimenzRules().storageRows),
+            25.0f);
+  EXPECT_EQ(storageVolume(tank, enabledRows({11, 12}),
+                          dimenzovaniRules().storageRows),
+            5.0f);
+}
+
 TEST(SubtractStorage, SecondWindowRows) {
-  const std::vector<int> rows = {0, 1, 2, 7, 8, 9, 12};
+  const std::vector<int>& rows = dimenzovaniRules().storageRows;
   const arma::mat m = measuresWith({{0, 1, 100}, {11, 1, 500}});
   EXPECT_EQ(subtractStorage(300, m, enabledRows({0, 11}), rows), 200.0f);
   EXPECT_EQ(subtractStorage(300, measuresWith({{0, 1, 400}}),
@@ -140,17 +180,17 @@ arma::mat steppedCapture(arma::mat m, float storage, double rainfall) {
 arma::mat housingWithMeasures() {
   // Measures 4 (300 m²) and 6 (500 m²) on row 2 of the housing site.
   const arma::mat site = test::housingSite();
-  const MeasurePlacement p = placeMeasures(
+  const std::optional<MeasurePlacement> p = placeMeasures(
       site, measuresWith({{3, 0, 300}, {5, 0, 500}, {1, 1, 30}}),
       test::ticks({1, 3, 5}), {kSurfaceCategoryNames[1]}, test::names(site),
-      roofArea(site));
-  return p.areasWithMeasures;
+      roofArea(site), RoofRows::UntilPlaced);
+  return p->areasWithMeasures;
 }
 
 TEST(StorageCapture, WorkedExample) {
   const arma::mat m = housingWithMeasures();
   ASSERT_EQ(m.n_rows, 18u);
-  const arma::mat captured = captureInStorage(m, 30, kBrno);
+  const arma::mat captured = capture(m, 30, kBrno);
   // Roofs first (0.95, 28.215 m³) taken whole, then 135 m² of the paved
   // roads (0.8), which keep 1765 m².
   EXPECT_EQ(captured(0, kRunoffCoefficientCol), 0.95);
@@ -158,8 +198,53 @@ TEST(StorageCapture, WorkedExample) {
   EXPECT_EQ(captured(1, kRunoffCoefficientCol), 0.8);
   EXPECT_EQ(captured(1, kAreaCol), 1765);
   EXPECT_EQ(formatFixed(runoffVolume(captured, kBrno), 1), "35.2");
-  EXPECT_TRUE(arma::approx_equal(captured, steppedCapture(m, 30, kBrno),
-                                 "absdiff", 0));
+}
+
+// A row the storage cannot take whole keeps the square metres it was
+// lowered by: the first whole-metre lowering whose runoff fits.
+TEST(StorageCapture, PartlyTakenRowsKeepWhatWasLowered) {
+  struct Case {
+    const char* name;
+    std::vector<test::AreaRow> rows;
+    float storage;
+    double rainfall;
+    std::vector<double> areas;  // afterwards, in the capture's order
+  };
+  const Case cases[] = {
+      // 0.95 x 0.0165 = 0.015675 m³ per m²: 637 m² give 9.985 m³, below
+      // 10; 1800 - 637 = 1163 m² stay.
+      {"roofs, 10 m³", {{1800, 0, 1}}, 10, kBrno, {1163}},
+      // 0.1 x 0.0165 per m²: 606 m² give 0.9999 m³.
+      {"lawn, 1 m³", {{1000, 6, 1}}, 1, kBrno, {394}},
+      // The roofs (4.7025 m³) go whole; 0.2975 m³ are left for the paved
+      // roads at 0.9: 19.5 m² give 0.289575 m³; the rest, below 0.01 m³,
+      // leaves the water area alone.
+      {"roofs, roads and water, 5 m³",
+       {{120.5, 1, 2}, {300, 0, 0}, {50, 10, 1}},
+       5,
+       kBrno,
+       {0, 101, 50}},
+      // Seč: 19.57 m³ of roofs, then 26 m² of roads (0.42848 m³).
+      {"roofs and roads at Seč, 20 m³",
+       {{1000, 1, 1}, {1000, 0, 1}},
+       20,
+       20.6,
+       {0, 974}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const arma::mat captured =
+        capture(areaMatrix(c.rows), c.storage, c.rainfall);
+    for (size_t r = 0; r < c.areas.size(); ++r)
+      EXPECT_EQ(captured(r, kAreaCol), c.areas[r]) << "row " << r;
+  }
+}
+
+TEST(StorageCapture, OnlyAnAreaMatrixIsCaptured) {
+  const arma::mat m = areaMatrix({{1800, 0, 1}});
+  EXPECT_FALSE(captureInStorage(m.cols(0, 6), 10, kBrno).has_value());
+  EXPECT_FALSE(captureInStorage(arma::mat(), 10, kBrno).has_value());
+  EXPECT_TRUE(captureInStorage(arma::mat(0, 8), 10, kBrno).has_value());
 }
 
 TEST(StorageCapture, OrdersByCoefficientKeepingEqualOnesInOrder) {
@@ -169,7 +254,7 @@ TEST(StorageCapture, OrdersByCoefficientKeepingEqualOnesInOrder) {
     m(r, kAreaCol) = 100 + r;  // tells the rows apart
     m(r, kRunoffCoefficientCol) = coefficients[r];
   }
-  const arma::mat sorted = captureInStorage(m, 0, kBrno);  // no storage
+  const arma::mat sorted = capture(m, 0, kBrno);  // no storage
   const double order[5] = {101, 104, 100, 102, 103};
   for (arma::uword r = 0; r < 5; ++r) EXPECT_EQ(sorted(r, kAreaCol), order[r]);
 }
@@ -178,15 +263,15 @@ TEST(StorageCapture, RowsWithoutRunoffAreTakenWhole) {
   // Water areas (coefficient 0) come last and, having no runoff, are taken
   // whole while storage is left.
   const arma::mat m = areaMatrix({{500, 10, 1}, {10, 0, 1}});
-  const arma::mat captured = captureInStorage(m, 50, kBrno);
+  const arma::mat captured = capture(m, 50, kBrno);
   EXPECT_EQ(captured(0, kAreaCol), 0);  // the roof row
   EXPECT_EQ(captured(1, kAreaCol), 0);  // the water row
 }
 
 TEST(StorageCapture, StorageOfAHundredthOrLessTakesNothing) {
   const arma::mat m = areaMatrix({{100, 0, 1}});
-  EXPECT_EQ(captureInStorage(m, 0.01f, kBrno)(0, kAreaCol), 100);
-  EXPECT_EQ(captureInStorage(m, 0.0f, kBrno)(0, kAreaCol), 100);
+  EXPECT_EQ(capture(m, 0.01f, kBrno)(0, kAreaCol), 100);
+  EXPECT_EQ(capture(m, 0.0f, kBrno)(0, kAreaCol), 100);
 }
 
 // The direct lowering agrees with the 1 m² steps on every case.
@@ -202,7 +287,7 @@ TEST(StorageCapture, SameAsTheSteppedLowering) {
   const float storages[] = {0.005f, 0.011f, 0.5f, 1.785f, 3.3f, 28.215f,
                             30,     75,     200,  1e6f};
   const double rainfalls[] = {16.5, 20.6, 0.5, 178.8, 1000};
-  int cases = 0;
+  int partlyTaken = 0;  // cases that lower a row, the path worth comparing
   for (const auto& rows : sites)
     for (float storage : storages)
       for (double rainfall : rainfalls) {
@@ -210,12 +295,18 @@ TEST(StorageCapture, SameAsTheSteppedLowering) {
                                         << " storage " << storage
                                         << " rainfall " << rainfall);
         const arma::mat m = areaMatrix(rows);
-        EXPECT_TRUE(arma::approx_equal(captureInStorage(m, storage, rainfall),
-                                       steppedCapture(m, storage, rainfall),
-                                       "absdiff", 0));
-        ++cases;
+        const arma::mat stepped = steppedCapture(m, storage, rainfall);
+        EXPECT_TRUE(arma::approx_equal(capture(m, storage, rainfall),
+                                       stepped, "absdiff", 0));
+        const arma::mat sorted = capture(m, 0, rainfall);
+        for (arma::uword r = 0; r < m.n_rows; ++r)
+          if (stepped(r, kAreaCol) != 0 &&
+              stepped(r, kAreaCol) != sorted(r, kAreaCol)) {
+            ++partlyTaken;
+            break;
+          }
       }
-  EXPECT_EQ(cases, 300);
+  EXPECT_GT(partlyTaken, 60);
 }
 
 TEST(StorageCapture, HugeAreaEndsWithTheSteppedResult) {
@@ -223,7 +314,7 @@ TEST(StorageCapture, HugeAreaEndsWithTheSteppedResult) {
   // take about 1e12 steps. The row keeps the area whose runoff does not fit.
   const double rainfall = kBrno;
   const arma::mat m = areaMatrix({{1e12, 0, 1}});
-  const arma::mat captured = captureInStorage(m, 10, rainfall);
+  const arma::mat captured = capture(m, 10, rainfall);
   const double kept = captured(0, kAreaCol);
   ASSERT_TRUE(std::isfinite(kept));
   const double lowered = static_cast<double>(toSingle(1e12)) - kept;
@@ -235,14 +326,14 @@ TEST(StorageCapture, HugeAreaEndsWithTheSteppedResult) {
 
 TEST(StorageCapture, BeyondExactWholeNumbersStillEnds) {
   const arma::mat m = areaMatrix({{1e20, 0, 1}, {1e300, 1, 1}});
-  const arma::mat captured = captureInStorage(m, 1e6f, kBrno);
+  const arma::mat captured = capture(m, 1e6f, kBrno);
   EXPECT_TRUE(captured.is_finite());
 }
 
 TEST(StorageCapture, NegativeAreaUnderNegativeRainfallStaysWhole) {
   // Its runoff grows as its area is lowered, so the steps would never end.
   const arma::mat m = areaMatrix({{-1000, 0, 1}, {100, 1, 1}});
-  const arma::mat captured = captureInStorage(m, 1, -16.5);
+  const arma::mat captured = capture(m, 1, -16.5);
   EXPECT_EQ(captured(0, kAreaCol), -1000);
   // The next row has no runoff under negative rainfall: taken whole.
   EXPECT_EQ(captured(1, kAreaCol), 0);

@@ -6,7 +6,11 @@
 
 namespace slq {
 
-CostEstimate investmentCosts(arma::mat measures, arma::mat prices) {
+std::optional<CostEstimate> investmentCosts(arma::mat measures,
+                                            arma::mat prices) {
+  if (measures.n_cols <= static_cast<arma::uword>(kMeasureVolumeCol) ||
+      !isPriceTable(prices))
+    return std::nullopt;
   CostEstimate cost;
   const arma::uword rows = std::min(measures.n_rows, prices.n_rows);
   for (arma::uword r = 0; r < rows; ++r) {

@@ -2,6 +2,7 @@
 // Investment-cost estimate of the ticked measures and its thousands grouping.
 
 #include <armadillo>
+#include <optional>
 #include <string>
 
 namespace slq {
@@ -16,8 +17,10 @@ struct CostEstimate {
 // not 0 (a flag that is not a number counts as not 0), else area; the three
 // sums grow by size x minimum, maximum and average unit price, each rounded
 // to single precision after every row. Sizes are not clamped. Rows beyond
-// the shorter of the two tables are not read.
-CostEstimate investmentCosts(arma::mat measures, arma::mat prices);
+// the shorter of the two tables are not read. No estimate from tables
+// without their size and price columns.
+std::optional<CostEstimate> investmentCosts(arma::mat measures,
+                                            arma::mat prices);
 
 // "%.0f" of the cost (halves away from zero); a text of 4 to 11 characters,
 // a minus sign included, gets a space before every group of three characters

@@ -44,6 +44,7 @@ arma::mat buildAreaMatrix(const std::vector<double>& areas,
 
 float roofArea(const arma::mat& areas) {
   float sum = 0.0f;
+  if (!isAreaMatrix(areas)) return sum;
   for (arma::uword r = 0; r < areas.n_rows; ++r)
     if (areas(r, kCategoryCol) == 0) sum = toSingle(sum + areas(r, kAreaCol));
   return sum;
@@ -51,6 +52,7 @@ float roofArea(const arma::mat& areas) {
 
 float areaSum(const arma::mat& areas) {
   float sum = 0.0f;
+  if (!isAreaMatrix(areas)) return sum;
   for (arma::uword r = 0; r < areas.n_rows; ++r)
     sum = toSingle(sum + areas(r, kAreaCol));
   return sum;
@@ -58,6 +60,7 @@ float areaSum(const arma::mat& areas) {
 
 int incompleteRowCount(const arma::mat& areas) {
   int count = 0;
+  if (!isAreaMatrix(areas)) return count;
   for (arma::uword r = 0; r < areas.n_rows; ++r)
     if (areas(r, kAreaCol) > 0 &&
         (areas(r, kCategoryCol) < 0 || areas(r, kSlopeCol) < 0))
@@ -67,15 +70,20 @@ int incompleteRowCount(const arma::mat& areas) {
 
 arma::mat fillMeasureSizes(
     arma::mat measures, const std::array<double, kMeasureSizeFieldCount>& values,
-    const std::array<bool, kMeasureSizeFieldCount>& enabled) {
+    const std::array<bool, kMeasureSizeFieldCount>& enabled,
+    SizeReading reading) {
+  if (measures.n_cols <= static_cast<arma::uword>(kMeasureVolumeCol))
+    return measures;
   for (arma::uword r = 0; r < measures.n_rows; ++r) {
     measures(r, kMeasureAreaCol) = 0;
     measures(r, kMeasureVolumeCol) = 0;
   }
-  for (int f = 0; f < kMeasureSizeFieldCount; ++f)
-    if (enabled[f])
-      measures(kMeasureSizeCells[f].row, kMeasureSizeCells[f].column) =
-          values[f];
+  for (int f = 0; f < kMeasureSizeFieldCount; ++f) {
+    const MeasureSizeCell& cell = kMeasureSizeCells[f];
+    if (static_cast<arma::uword>(cell.row) >= measures.n_rows) continue;
+    if (reading == SizeReading::EveryField || enabled[f])
+      measures(cell.row, cell.column) = values[f];
+  }
   return measures;
 }
 
@@ -93,6 +101,7 @@ PeakRunoff peakRunoff(arma::mat areas, double rainfallMm) {
   const float intensity = toSingle(rainfallMm * 166.67 / 15);
   float reduced = 0.0f;
   float sumFlow = 0.0f;
+  if (!isAreaMatrix(areas)) return {sumFlow, reduced};
   for (arma::uword r = 0; r < areas.n_rows; ++r) {
     const double area = areas(r, kAreaCol);
     const double coefficient = areas(r, kRunoffCoefficientCol);
@@ -108,6 +117,7 @@ PeakRunoff peakRunoff(arma::mat areas, double rainfallMm) {
 float runoffVolume(arma::mat areas, double rainfallMm) {
   const float depth = toSingle(rainfallMm / 1000);
   float sum = 0.0f;
+  if (!isAreaMatrix(areas)) return sum;
   for (arma::uword r = 0; r < areas.n_rows; ++r) {
     const double volume =
         areas(r, kRunoffCoefficientCol) * areas(r, kAreaCol) * depth;
@@ -119,6 +129,7 @@ float runoffVolume(arma::mat areas, double rainfallMm) {
 
 float kmzi(arma::mat areas, double totalArea) {
   float weighted = 0.0f;
+  if (!isAreaMatrix(areas)) return weighted;
   for (arma::uword r = 0; r < areas.n_rows; ++r) {
     const double area = areas(r, kAreaCol);
     const double base = area > 0 ? area : areas(r, kVolumeCol);
@@ -155,9 +166,23 @@ RatingLook ratingLook(std::optional<KmziRating> rating, Rgb panelColour) {
   return {kRatingWords[i], kRatingColours[i], kRatingColours[i]};
 }
 
-float storageVolume(const arma::mat& measures, const RowFlags& volumeEnabled) {
+namespace {
+
+// Whether `row` is a measure-table row of `measures` with a volume that can
+// be read.
+bool hasVolume(const arma::mat& measures, int row) {
+  return row >= 0 && row < kMeasureTableRows &&
+         static_cast<arma::uword>(row) < measures.n_rows &&
+         measures.n_cols > static_cast<arma::uword>(kMeasureVolumeCol);
+}
+
+}  // namespace
+
+float storageVolume(const arma::mat& measures, const RowFlags& volumeEnabled,
+                    const std::vector<int>& storageRows) {
   float sum = 0.0f;
-  for (int row : kStorageRows) {
+  for (int row : storageRows) {
+    if (!hasVolume(measures, row)) continue;
     const double volume = measures(row, kMeasureVolumeCol);
     if (volume > 0 && volumeEnabled[row]) sum = toSingle(sum + volume);
   }
@@ -165,12 +190,15 @@ float storageVolume(const arma::mat& measures, const RowFlags& volumeEnabled) {
 }
 
 float kmziBonus(float kmziValue, const arma::mat& measures,
-                const RowFlags& volumeEnabled, double totalArea) {
+                const RowFlags& volumeEnabled, double totalArea,
+                const std::vector<int>& bonusRows) {
   float k = kmziValue;
-  if (totalArea == 0) return k;
+  if (totalArea == 0 || !isMeasureTable(measures) ||
+      measures.n_rows <= static_cast<arma::uword>(kRetentionFactorRow))
+    return k;
   const double factor = measures(kRetentionFactorRow, kMeasureKmziFactorCol);
-  for (int row : kBonusRows) {
-    if (!volumeEnabled[row]) continue;
+  for (int row : bonusRows) {
+    if (!hasVolume(measures, row) || !volumeEnabled[row]) continue;
     const double volume = measures(row, kMeasureVolumeCol);
     k = toSingle(k + (volume * factor) / totalArea);
   }
@@ -182,17 +210,18 @@ float subtractStorage(float volume, const arma::mat& measures,
                       const std::vector<int>& storageRows) {
   float x = volume;
   for (int row : storageRows) {
-    if (row < 0 || row >= kMeasureTableRows) continue;
+    if (!hasVolume(measures, row)) continue;
     const double stored = measures(row, kMeasureVolumeCol);
     if (stored > 0 && volumeEnabled[row]) x = toSingle(x - stored);
   }
   return x >= 0 ? x : 0.0f;
 }
 
-ClimatePercent classifyClimatePercent(float percent) {
+ClimatePercent classifyClimatePercent(float percent, ClimateRange range) {
   if (percent > 20) return ClimatePercent::OutOfRange;
   if (percent > 0) return ClimatePercent::Apply;
-  return ClimatePercent::None;
+  if (range == ClimateRange::AboveZero) return ClimatePercent::None;
+  return percent == 0 ? ClimatePercent::Apply : ClimatePercent::OutOfRange;
 }
 
 float climateFactor(float percent) {

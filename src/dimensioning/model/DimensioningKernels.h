@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dimensioning/model/ReferenceTables.h"
+#include "dimensioning/model/WindowRules.h"
 
 namespace slq {
 
@@ -32,6 +33,9 @@ arma::mat buildAreaMatrix(const std::vector<double>& areas,
                           const arma::mat& runoffCoefficients,
                           const arma::vec& greenFactors);
 
+// The functions below that read an area matrix take nothing from a matrix
+// of another shape (isAreaMatrix): it gives 0.
+
 // Roof area (dostupna_plocha_strechy): single-precision sum of the areas of
 // the rows whose category is exactly 0.
 float roofArea(const arma::mat& areas);
@@ -43,10 +47,13 @@ float areaSum(const arma::mat& areas);
 int incompleteRowCount(const arma::mat& areas);
 
 // The measure table with columns 0 and 1 refilled from the 22 size fields
-// (values as read, in kMeasureSizeCells order); a disabled field gives 0.
+// (values as read, in kMeasureSizeCells order). Under
+// SizeReading::EnabledFields a disabled field gives 0. Cells outside the
+// given table are left out.
 arma::mat fillMeasureSizes(arma::mat measures,
                            const std::array<double, kMeasureSizeFieldCount>& values,
-                           const std::array<bool, kMeasureSizeFieldCount>& enabled);
+                           const std::array<bool, kMeasureSizeFieldCount>& enabled,
+                           SizeReading reading);
 
 // Per measure-table row: whether its volume field is enabled.
 using RowFlags = std::array<bool, kMeasureTableRows>;
@@ -97,15 +104,21 @@ RatingLook ratingLook(std::optional<KmziRating> rating, Rgb panelColour);
 
 // ---- Storage measures -----------------------------------------------------
 
+// Each of these visits the given measure-table rows in their order and
+// leaves out a row that is not in the table.
+
 // Storage volume: single-precision sum of the volumes above 0 of the storage
 // rows whose volume field is enabled.
-float storageVolume(const arma::mat& measures, const RowFlags& volumeEnabled);
+float storageVolume(const arma::mat& measures, const RowFlags& volumeEnabled,
+                    const std::vector<int>& storageRows);
 
-// KMZI plus volume x retention factor / total area for each bonus row whose
-// volume field is enabled, rounded after each term. The volume is not tested:
-// a negative one lowers the KMZI. A total area of 0 adds nothing.
+// KMZI plus volume x retention factor (the KMZI factor of the table's last
+// row) / total area for each bonus row whose volume field is enabled,
+// rounded after each term. The volume is not tested: a negative one lowers
+// the KMZI. A total area of 0 adds nothing.
 float kmziBonus(float kmziValue, const arma::mat& measures,
-                const RowFlags& volumeEnabled, double totalArea);
+                const RowFlags& volumeEnabled, double totalArea,
+                const std::vector<int>& bonusRows);
 
 // A runoff volume less the volumes above 0 of the given rows whose volume
 // field is enabled, never below 0.
@@ -116,8 +129,8 @@ float subtractStorage(float volume, const arma::mat& measures,
 // ---- Climate-change increase ----------------------------------------------
 
 enum class ClimatePercent { None, Apply, OutOfRange };
-// 0 < p <= 20 applies; above 20 is out of range; 0 or below does nothing.
-ClimatePercent classifyClimatePercent(float percent);
+// Whether a percentage applies, by the window's range.
+ClimatePercent classifyClimatePercent(float percent, ClimateRange range);
 
 // The factor 1 + p / 100 in single precision.
 float climateFactor(float percent);

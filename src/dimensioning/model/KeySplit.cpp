@@ -41,6 +41,14 @@ double distance(float sum, float total) {
 
 }  // namespace
 
+SplitBalance splitBalance(float totalArea,
+                          const std::array<double, kSplitRowCount>& rows) {
+  const float sum = sumWithRow5(rows, rows[kCorrectedRow]);
+  if (totalArea > sum) return SplitBalance::BelowTotal;
+  if (sum > totalArea) return SplitBalance::AboveTotal;
+  return SplitBalance::Matches;
+}
+
 SplitCorrection correctSplit(float totalArea,
                              const std::array<double, kSplitRowCount>& rows) {
   SplitCorrection result;

@@ -1,6 +1,7 @@
 #pragma once
 // Split of a total area over area rows 1..7 by the key of a development type,
-// and the rounding correction on row 5 that makes the rows meet the total.
+// how the rounded rows meet the total, and the rounding correction on row 5
+// that makes them meet it.
 
 #include <armadillo>
 #include <array>
@@ -16,6 +17,12 @@ namespace slq {
 // without a key column (the custom type, or no type at all).
 std::optional<std::array<std::string, kSplitRowCount>> splitTotal(
     float totalArea, const arma::mat& splitKey, int developmentType);
+
+// How rows 1..7 as read meet the total: their single-precision sum, added in
+// row order, against the total.
+enum class SplitBalance { Matches, BelowTotal, AboveTotal };
+SplitBalance splitBalance(float totalArea,
+                          const std::array<double, kSplitRowCount>& rows);
 
 struct SplitCorrection {
   bool changed = false;  // row 5 must be rewritten with `row5Text`

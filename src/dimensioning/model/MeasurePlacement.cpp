@@ -5,14 +5,15 @@
 namespace slq {
 
 std::array<std::string, kAreaRowCount> replaceableSurfaceNames(
-    const arma::mat& areas) {
+    const arma::mat& areas, const CategoryNames& categoryNames) {
   std::array<std::string, kAreaRowCount> names;
+  if (!isAreaMatrix(areas)) return names;
   const arma::uword rows =
       std::min(areas.n_rows, static_cast<arma::uword>(kAreaRowCount));
   for (arma::uword r = 0; r < rows; ++r) {
     const double category = areas(r, kCategoryCol);
     if (category > 0 && category < kCategoryCount)
-      names[r] = kSurfaceCategoryNames[static_cast<int>(category)];
+      names[r] = categoryNames[static_cast<int>(category)];
   }
   return names;
 }
@@ -40,14 +41,16 @@ double coefficientOn(const arma::mat& table, arma::uword row, double slope) {
 }
 
 void placeOnRoofs(const arma::mat& areas, const arma::mat& measures,
-                  float neededRoof, arma::mat& withMeasures) {
+                  float neededRoof, RoofRows roofRows,
+                  arma::mat& withMeasures) {
   float extensive = toSingle(measures(kExtensiveRoofRow, kMeasureAreaCol));
   const float intensive =
       toSingle(measures(kIntensiveRoofRow, kMeasureAreaCol));
   float remaining = neededRoof;
   const arma::uword rows =
       std::min(areas.n_rows, static_cast<arma::uword>(kAreaRowCount));
-  for (arma::uword i = 0; i < rows && remaining > 0; ++i) {
+  for (arma::uword i = 0; i < rows; ++i) {
+    if (roofRows == RoofRows::UntilPlaced && !(remaining > 0)) break;
     if (areas(i, kCategoryCol) != 0) continue;
     const double left = withMeasures(i, kAreaCol);
     float part;
@@ -86,11 +89,13 @@ void placeOnRoofs(const arma::mat& areas, const arma::mat& measures,
 
 }  // namespace
 
-MeasurePlacement placeMeasures(arma::mat areas, arma::mat measures,
-                               const std::vector<bool>& tickedMeasures,
-                               const std::vector<std::string>& tickedSurfaceTexts,
-                               const std::vector<std::string>& surfaceNames,
-                               float roofArea) {
+std::optional<MeasurePlacement> placeMeasures(
+    arma::mat areas, arma::mat measures,
+    const std::vector<bool>& tickedMeasures,
+    const std::vector<std::string>& tickedSurfaceTexts,
+    const std::vector<std::string>& surfaceNames, float roofArea,
+    RoofRows roofRows) {
+  if (!isAreaMatrix(areas) || !isMeasureTable(measures)) return std::nullopt;
   MeasurePlacement p;
   p.measureRows.set_size(0, measures.n_cols);
 
@@ -181,12 +186,14 @@ MeasurePlacement placeMeasures(arma::mat areas, arma::mat measures,
       }
     }
   }
+  if (p.areaInsufficient) p.measureRows.set_size(0, measures.n_cols);
 
   // D. Green roofs on the roof rows.
   if (p.neededRoofArea > roofArea)
     p.roofsInsufficient = true;
   else
-    placeOnRoofs(areas, measures, p.neededRoofArea, p.areasWithMeasures);
+    placeOnRoofs(areas, measures, p.neededRoofArea, roofRows,
+                 p.areasWithMeasures);
   return p;
 }
 

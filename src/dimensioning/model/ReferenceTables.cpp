@@ -2,7 +2,7 @@
 
 namespace slq {
 
-const char* const kSurfaceCategoryNames[kCategoryCount] = {
+const CategoryNames kSurfaceCategoryNames = {
     u8"Zpevněné plochy - střechy",
     u8"Komunikace - zpevněné",
     u8"Komunikace - propustné (zatravňovací dlažba)",
@@ -17,13 +17,13 @@ const char* const kSurfaceCategoryNames[kCategoryCount] = {
     u8"Vodní toky",
 };
 
-const char* const kSlopeClassNames[kSlopeClassCount] = {
+const SlopeClassNames kSlopeClassNames = {
     u8"< 1 %",
     u8"1 - 5 %",
     u8"> 5 %",
 };
 
-const char* const kDevelopmentTypeNames[kDevelopmentTypeCount] = {
+const DevelopmentTypeNames kDevelopmentTypeNames = {
     u8"Bytové domy",
     u8"Rodinné domy",
     u8"Výroba a skladování",
@@ -32,7 +32,7 @@ const char* const kDevelopmentTypeNames[kDevelopmentTypeCount] = {
     u8"Vlastní",
 };
 
-const char* const kStationChoiceItems[kStationChoiceCount] = {
+const StationChoiceItems kStationChoiceItems = {
     u8"Místní údaje",
     u8"Brno",
     u8"Bruntál",
@@ -58,7 +58,7 @@ const char* const kStationChoiceItems[kStationChoiceCount] = {
     u8"Horské lokality nad 650 m n.m.",
 };
 
-const char* const kMeasureNames[kMeasureCount] = {
+const MeasureNames kMeasureNames = {
     u8"Suchá (detenční) nádrž",
     u8"Retenční nádrž",
     u8"Podzemní retenční nádrž",
@@ -102,32 +102,19 @@ const double kRainDurationMinutes[kRainDurationCount] = {
 };
 
 const MeasureSizeCell kMeasureSizeCells[kMeasureSizeFieldCount] = {
-    {1, 0, kMeasureAreaCol},     // TextCtrl2
-    {1, 0, kMeasureVolumeCol},   // TextCtrl3
-    {2, 1, kMeasureAreaCol},     // TextCtrl4
-    {2, 1, kMeasureVolumeCol},   // TextCtrl5
-    {3, 2, kMeasureVolumeCol},   // TextCtrl6
-    {4, 3, kMeasureAreaCol},     // TextCtrl7
-    {5, 4, kMeasureAreaCol},     // TextCtrl8, extensive green roofs
-    {5, 17, kMeasureAreaCol},    // TextCtrl9, intensive green roofs
-    {6, 5, kMeasureAreaCol},     // TextCtrl10
-    {7, 6, kMeasureAreaCol},     // TextCtrl11
-    {8, 7, kMeasureAreaCol},     // TextCtrl12
-    {8, 7, kMeasureVolumeCol},   // TextCtrl13
-    {9, 8, kMeasureVolumeCol},   // TextCtrl14
-    {10, 9, kMeasureVolumeCol},  // TextCtrl15
-    {11, 10, kMeasureAreaCol},   // TextCtrl18
-    {12, 11, kMeasureVolumeCol}, // TextCtrl19
-    {13, 12, kMeasureAreaCol},   // TextCtrl20
-    {13, 12, kMeasureVolumeCol}, // TextCtrl21
-    {14, 13, kMeasureAreaCol},   // TextCtrl22
-    {15, 14, kMeasureAreaCol},   // TextCtrl23
-    {16, 15, kMeasureAreaCol},   // TextCtrl24
-    {17, 16, kMeasureAreaCol},   // TextCtrl25
+    {1, 0, kMeasureAreaCol},     {1, 0, kMeasureVolumeCol},
+    {2, 1, kMeasureAreaCol},     {2, 1, kMeasureVolumeCol},
+    {3, 2, kMeasureVolumeCol},   {4, 3, kMeasureAreaCol},
+    {5, 4, kMeasureAreaCol},     // extensive green roofs
+    {5, 17, kMeasureAreaCol},    // intensive green roofs
+    {6, 5, kMeasureAreaCol},     {7, 6, kMeasureAreaCol},
+    {8, 7, kMeasureAreaCol},     {8, 7, kMeasureVolumeCol},
+    {9, 8, kMeasureVolumeCol},   {10, 9, kMeasureVolumeCol},
+    {11, 10, kMeasureAreaCol},   {12, 11, kMeasureVolumeCol},
+    {13, 12, kMeasureAreaCol},   {13, 12, kMeasureVolumeCol},
+    {14, 13, kMeasureAreaCol},   {15, 14, kMeasureAreaCol},
+    {16, 15, kMeasureAreaCol},   {17, 16, kMeasureAreaCol},
 };
-
-const int kStorageRows[kStorageRowCount] = {0, 1, 2, 7, 8, 9, 11, 12};
-const int kBonusRows[kBonusRowCount] = {0, 1, 7, 12};
 
 namespace {
 
@@ -193,7 +180,7 @@ const double kKmziLimits[3][kKeyedTypeCount] = {
 };
 
 // Columns 2..5 of the measure table: runoff coefficient by slope class and
-// the KMZI factor. Row 19's factor weighs retention volumes.
+// the KMZI factor, the last row's factor given by the window.
 const double kMeasureConstants[kMeasureTableRows][4] = {
     {0, 0, 0, 2},
     {0, 0, 0, 2},
@@ -214,7 +201,7 @@ const double kMeasureConstants[kMeasureTableRows][4] = {
     {0, 0, 0, 2},
     {0.3, 0.4, 0.5, 1.8},
     {0, 0, 0, 0.7},
-    {0, 0, 0, 1.4},
+    {0, 0, 0, 0},
 };
 
 const double kPrices[kMeasureTableRows][kPriceTableColumns] = {
@@ -264,11 +251,12 @@ arma::mat areaSplitKey() { return toMatrix(kSplitKey); }
 
 arma::mat kmziLimits() { return toMatrix(kKmziLimits); }
 
-arma::mat measureTable() {
+arma::mat measureTable(double retentionRowFactor) {
   arma::mat m(kMeasureTableRows, kMeasureTableColumns, arma::fill::zeros);
   for (int r = 0; r < kMeasureTableRows; ++r)
     for (int c = 0; c < 4; ++c)
       m(r, kMeasureCoefficientCol + c) = kMeasureConstants[r][c];
+  m(kRetentionFactorRow, kMeasureKmziFactorCol) = retentionRowFactor;
   return m;
 }
 
@@ -278,6 +266,19 @@ arma::vec measureOrder() {
   arma::vec v(kMeasureCount);
   for (int i = 0; i < kMeasureCount; ++i) v(i) = i + 1;
   return v;
+}
+
+bool isAreaMatrix(const arma::mat& m) {
+  return m.n_cols == static_cast<arma::uword>(kAreaColumnCount);
+}
+
+bool isMeasureTable(const arma::mat& m) {
+  return m.n_rows > static_cast<arma::uword>(kIntensiveRoofRow) &&
+         m.n_cols == static_cast<arma::uword>(kMeasureTableColumns);
+}
+
+bool isPriceTable(const arma::mat& m) {
+  return m.n_cols == static_cast<arma::uword>(kPriceTableColumns);
 }
 
 }  // namespace slq

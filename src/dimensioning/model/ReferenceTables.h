@@ -3,6 +3,7 @@
 // its own members when it is built, so each copy can be changed freely.
 
 #include <armadillo>
+#include <array>
 
 namespace slq {
 
@@ -25,7 +26,7 @@ constexpr int kPriceTableColumns = 4;
 constexpr int kGreenRoofItem = 4;          // list item of "Zelené střechy"
 constexpr int kExtensiveRoofRow = 4;       // measure-table rows of green roofs
 constexpr int kIntensiveRoofRow = 17;
-constexpr int kRetentionFactorRow = 19;    // its column 5 weighs volumes
+constexpr int kRetentionFactorRow = 19;    // its KMZI factor weighs volumes
 constexpr int kSplitCorrectionRow = 4;     // area row 5 absorbs rounding
 
 // Columns of an area matrix.
@@ -54,13 +55,19 @@ enum PriceColumn : int {
   kPriceUnitFlagCol = 3,  // not 0: priced per m³ of volume, else per m²
 };
 
-// Texts, UTF-8, in the order of their choices and lists.
-extern const char* const kSurfaceCategoryNames[kCategoryCount];
-extern const char* const kSlopeClassNames[kSlopeClassCount];
-extern const char* const kDevelopmentTypeNames[kDevelopmentTypeCount];
+// Texts, UTF-8, in the order of their choices and lists. Each window names
+// the ones it shows through its own rules (WindowRules.h).
+using CategoryNames = std::array<const char*, kCategoryCount>;
+using SlopeClassNames = std::array<const char*, kSlopeClassCount>;
+using DevelopmentTypeNames = std::array<const char*, kDevelopmentTypeCount>;
+using StationChoiceItems = std::array<const char*, kStationChoiceCount>;
+using MeasureNames = std::array<const char*, kMeasureCount>;
+extern const CategoryNames kSurfaceCategoryNames;
+extern const SlopeClassNames kSlopeClassNames;
+extern const DevelopmentTypeNames kDevelopmentTypeNames;
 // Item 0 is "Místní údaje"; item s is the station of table row s - 1.
-extern const char* const kStationChoiceItems[kStationChoiceCount];
-extern const char* const kMeasureNames[kMeasureCount];
+extern const StationChoiceItems kStationChoiceItems;
+extern const MeasureNames kMeasureNames;
 
 // KMZI rating against the limits of a development type.
 enum class KmziRating : int { Insufficient = 0, Basic, VeryGood, Excellent };
@@ -87,8 +94,9 @@ extern const int kPresetCategories[kSplitRowCount];
 // Rain durations of the station table columns, in minutes.
 extern const double kRainDurationMinutes[kRainDurationCount];
 
-// Measure-table cell fed by each of the 22 measure size fields, in the order
-// TextCtrl2..TextCtrl25 without TextCtrl16 and TextCtrl17.
+// Measure-table cell fed by each of the 22 measure size fields, measure by
+// measure, an area field before a volume field and the extensive green-roof
+// field before the intensive one.
 struct MeasureSizeCell {
   int measureNumber;  // 1..17
   int row;
@@ -97,21 +105,25 @@ struct MeasureSizeCell {
 constexpr int kMeasureSizeFieldCount = 22;
 extern const MeasureSizeCell kMeasureSizeCells[kMeasureSizeFieldCount];
 
-// Measure-table rows of the storage measures (1, 2, 3, 8, 9, 10, 12, 13) and
-// of the bonus measures (1, 2, 8, 13), in the order the kernels visit them.
-constexpr int kStorageRowCount = 8;
-extern const int kStorageRows[kStorageRowCount];
-constexpr int kBonusRowCount = 4;
-extern const int kBonusRows[kBonusRowCount];
-
 // Fresh copies of the numeric tables.
 arma::mat runoffCoefficientTable();  // soucinitel_odtoku, 12 x 3
 arma::vec greenFactorTable();        // helsinki_green_factor, 12
 arma::mat stationRainfallTable();    // Uhrn_Srazek_Mat, 22 x 17, mm
 arma::mat areaSplitKey();            // mat_Naplo, 7 x 5, percent
 arma::mat kmziLimits();              // LimKMZI, 3 x 5
-arma::mat measureTable();            // mat_HDV, 20 x 6, sizes 0
+// mat_HDV, 20 x 6, sizes 0; the KMZI factor of its last row is the one
+// thing in which the two windows' tables differ.
+arma::mat measureTable(double retentionRowFactor);
 arma::mat priceTable();              // mat_ceny, 20 x 4, Kč
 arma::vec measureOrder();            // poradi_opatreni, 17: i + 1
+
+// Whether a matrix has the shape the model reads: an area matrix has its
+// eight columns; a measure table holds the intensive green-roof row and has
+// its six columns; a price table has its four columns (rows beyond the
+// shorter of measure and price table are not read). Operations given
+// another shape refuse it.
+bool isAreaMatrix(const arma::mat& m);
+bool isMeasureTable(const arma::mat& m);
+bool isPriceTable(const arma::mat& m);
 
 }  // namespace slq

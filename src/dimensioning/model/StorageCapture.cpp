@@ -53,7 +53,9 @@ double loweredArea(double area, double coefficient, double rainfallMm,
 
 }  // namespace
 
-arma::mat captureInStorage(arma::mat areas, float storage, double rainfallMm) {
+std::optional<arma::mat> captureInStorage(arma::mat areas, float storage,
+                                          double rainfallMm) {
+  if (!isAreaMatrix(areas)) return std::nullopt;
   orderByCoefficient(areas);
   float free = storage;
   const float depth = toSingle(rainfallMm / 1000);

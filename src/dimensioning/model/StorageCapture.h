@@ -2,6 +2,7 @@
 // Capture of runoff in the storage measures.
 
 #include <armadillo>
+#include <optional>
 
 namespace slq {
 
@@ -18,7 +19,9 @@ float rowRunoffVolume(double area, double runoffCoefficient,
 // falls below the free storage, that runoff is stored, and the row keeps
 // the area it lost. The lowered area is found directly, with the same
 // result as lowering it 1 m² at a time. Only column 0 and the row order
-// change.
-arma::mat captureInStorage(arma::mat areas, float storage, double rainfallMm);
+// change. Nothing is captured from a matrix that is not an area matrix
+// (isAreaMatrix).
+std::optional<arma::mat> captureInStorage(arma::mat areas, float storage,
+                                          double rainfallMm);
 
 }  // namespace slq

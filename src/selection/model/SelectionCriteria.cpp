@@ -13,7 +13,8 @@ const std::vector<SelectionCriterion>& selectionCriteria() {
       // The development types in their shared order, without "Vlastní".
       {u8"Funkční typ rozvojové plochy",
        7,
-       {kDevelopmentTypeNames, kDevelopmentTypeNames + kKeyedTypeCount}},
+       {kDevelopmentTypeNames.begin(),
+        kDevelopmentTypeNames.begin() + kKeyedTypeCount}},
       {u8"Prostor pro realizaci HDV",
        12,
        {u8"Liniový", u8"Bodový", u8"Plošný", u8"Liniový / bodový",
