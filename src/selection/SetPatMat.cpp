@@ -81,7 +81,7 @@ SetPatMat::SetPatMat(arma::mat param, arma::mat default_Param,
   Bind(wxEVT_CLOSE_WINDOW, &SetPatMat::OnClose, this);
 
   ParMat = atLeastGridSize(std::move(param));
-  NewParMat = ParMat;
+  NewParMat.zeros(slq::kMeasureCount, slq::kOptionColumnCount);
   builtInMatrix = atLeastGridSize(std::move(default_Param));
   writeCells(ParMat);
   showEditingScreen(false);

@@ -26,8 +26,9 @@ class SetPatMat : public wxDialog, public slq::PreferenceEditorForm {
   ~SetPatMat() override;
 
   // Of the form's matrices, ParMat is the matrix as opened and never
-  // changes; NewParMat, the result, is the matrix as opened until a button
-  // decides otherwise.
+  // changes; NewParMat, the result, holds the grid's cells after "Použít
+  // nové nastavení" or "Save", a loaded file after "Load", and the matrix as
+  // opened after "Cancel", "NE" or a close without a button.
 
   // The question, then the criterion headers.
   wxStaticText *StaticText1, *StaticText2, *StaticText3, *StaticText4,

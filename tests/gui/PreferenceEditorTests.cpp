@@ -321,7 +321,9 @@ TEST_F(SetPatMatTest, OpensOnTheQuestionWithTheGridReadyBehindIt) {
   EXPECT_TRUE(showsMatrix(editor->Grid1, opened));
   EXPECT_EQ(cell(editor->Grid1, 2, 8), "3");
   EXPECT_TRUE(sameMatrix(editor->ParMat, opened));
-  EXPECT_TRUE(sameMatrix(editor->NewParMat, opened));
+  // The result has the grid's size; only a button or a close fills it.
+  EXPECT_EQ(editor->NewParMat.n_rows, 17u);
+  EXPECT_EQ(editor->NewParMat.n_cols, 38u);
 
   press(editor->Button4);
   for (wxWindow* control : editing)

@@ -221,10 +221,11 @@ TEST_F(PreferenceFileTest, CancelledFileDialogsReadAndWriteNothing) {
   const arma::mat opened = openedMatrix();
   SetPatMat* editor = openEditing(opened);
   type(editor->Grid1, 0, 0, "5");
+  const arma::mat result = editor->NewParMat;
   wxTEST_DIALOG(press(editor->Button7), ExpectFileDialog::cancel(wxFD_SAVE));
   wxTEST_DIALOG(press(editor->Button6), ExpectFileDialog::cancel(wxFD_OPEN));
   EXPECT_EQ(cell(editor->Grid1, 0, 0), "5");
-  EXPECT_TRUE(sameMatrix(editor->NewParMat, opened));
+  EXPECT_TRUE(sameMatrix(editor->NewParMat, result));
   EXPECT_EQ(folder.names(), Names{});
 }
 

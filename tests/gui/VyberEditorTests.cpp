@@ -152,6 +152,16 @@ TEST_F(VyberEditor, ALargerLoadedMatrixRanksByItsGridPart) {
   EXPECT_EQ(measuresShown(window)[0], 17);
   EXPECT_EQ(labelsShown(window)[0], "100 %");
   EXPECT_EQ(labelsShown(window)[1], "20 %");
+
+  // The extras belong to that load: the next use of the editor hands back
+  // the grid alone.
+  changeParameters(window, [&](SetPatMat* editor) {
+    press(editor->Button4);
+    press(editor->Button3);
+  });
+  EXPECT_EQ(window->ParamMat.n_rows, 17u);
+  EXPECT_EQ(window->ParamMat.n_cols, 38u);
+  EXPECT_TRUE(sameMatrix(window->ParamMat, larger.submat(0, 0, 16, 37)));
 }
 
 }  // namespace

@@ -55,10 +55,16 @@ ExpectFileDialog ExpectFileDialog::cancel(long kind) {
 }
 
 void choosePath(wxFileDialog* dialog, const wxString& path) {
-  dialog->SetPath(path);
-  for (int i = 0; i < 2000 && dialog->GetPath() != path; ++i) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(2);
+  // GTK's chooser reads its folder in the background and can only select a
+  // file once it lists it; a file written after the folder was read shows
+  // up later still. So the path is set again until the chooser reports it.
+  for (int attempt = 0; attempt < 100 && dialog->GetPath() != path;
+       ++attempt) {
+    dialog->SetPath(path);
+    for (int i = 0; i < 50 && dialog->GetPath() != path; ++i) {
+      wxTheApp->Yield(true);
+      wxMilliSleep(2);
+    }
   }
   EXPECT_EQ(dialog->GetPath().utf8_string(), path.utf8_string());
 }
