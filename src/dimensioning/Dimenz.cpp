@@ -1104,11 +1104,7 @@ arma::mat Dimenz::zachyceno_v_nadrzi(arma::mat mat_Ared_HDV,
 }
 
 void Dimenz::investicni_naklady(arma::mat mat_HDV, arma::mat mat_ceny) {
-  const slq::CostEstimate costs =
-      slq::investmentCosts(mat_HDV, mat_ceny).value_or(slq::CostEstimate{});
-  TextCtrl34->SetValue(oddelovac_tisicu(costs.minimum));
-  TextCtrl35->SetValue(oddelovac_tisicu(costs.maximum));
-  TextCtrl36->SetValue(oddelovac_tisicu(costs.average));
+  slq::showCostEstimate(mat_HDV, mat_ceny, resultFields().costs);
 }
 
 wxString Dimenz::oddelovac_tisicu(float cena) {
@@ -1136,41 +1132,14 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
       slq::calculationInput(*this, TextCtrl16, Choice2, numberIn(TextCtrl1),
                             m_measures.volumeFieldsEnabled());
   const slq::CalculationResult result = slq::runCalculation(input, rules());
-  Ared = 0;
-  if (result.problem != slq::InputProblem::None) {
-    if (const char* message = slq::problemMessage(result.problem))
-      slq::showErrorBox(message);
-    return;
-  }
-  const slq::RunTexts texts = slq::resultTexts(result, rules());
-  if (result.totalMismatch)
-    slq::showErrorBox(slq::problemMessage(slq::InputProblem::TotalMismatch));
+  slq::showRun(result, rules(), resultFields());
+  slq::keepRunState(*this, result);
+}
 
-  // Without measures.
-  TextCtrl26->SetValue(utf8(texts.without.peak));
-  TextCtrl27->SetValue(utf8(texts.without.specific));
-  Ared = result.peakWithout.reducedArea;
-  Ared_bezHDV = Ared;
-  slq::showRating(TextCtrl29, TextCtrl37, texts.without.rating);
-  TextCtrl29->SetValue(utf8(texts.without.kmzi));
-
-  // The measures on the surfaces and roofs.
-  submat_HDV = result.placement.measureRows;
-  submat_Nahrady = result.placement.matchedSurfaces;
-  mat_Ared_HDV = result.placement.areasWithMeasures;
-  slq::showPlacementWarnings(result);
-
-  // With measures, the costs and the volumes.
-  slq::showRating(TextCtrl33, TextCtrl38, texts.with.rating);
-  TextCtrl33->SetValue(utf8(texts.with.kmzi));
-  TextCtrl34->SetValue(utf8(texts.costs.minimum));
-  TextCtrl35->SetValue(utf8(texts.costs.maximum));
-  TextCtrl36->SetValue(utf8(texts.costs.average));
-  TextCtrl28->SetValue(utf8(texts.without.volume));
-  TextCtrl30->SetValue(utf8(texts.with.peak));
-  TextCtrl31->SetValue(utf8(texts.with.specific));
-  TextCtrl32->SetValue(utf8(texts.with.volume));
-  Ared = result.lastReducedArea;
+slq::ResultFields Dimenz::resultFields() const {
+  return {{TextCtrl26, TextCtrl27, TextCtrl28, TextCtrl29, TextCtrl37},
+          {TextCtrl30, TextCtrl31, TextCtrl32, TextCtrl33, TextCtrl38},
+          {TextCtrl34, TextCtrl35, TextCtrl36}};
 }
 
 // ---------------------------------------------------------------------------
