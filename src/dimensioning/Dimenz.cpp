@@ -935,14 +935,7 @@ void Dimenz::nastav_kategorie() {
   m_site.listReplaceableSurfaces(Nahrady);
 }
 
-arma::mat Dimenz::readAreaRows() const {
-  return m_site.readAreaMatrix(soucinitel_odtoku, helsinki_green_factor);
-}
-
-void Dimenz::Nacti_data_Ared() {
-  mat_Ared = readAreaRows();
-  dostupna_plocha_strechy = slq::roofArea(mat_Ared);
-}
+void Dimenz::Nacti_data_Ared() { slq::readAreaRows(*this, m_site); }
 
 void Dimenz::napln_mat_HDV() {
   mat_HDV = m_measures.fillTable(mat_HDV, rules().sizes);
@@ -962,7 +955,7 @@ void Dimenz::vymaz_zadani() {
 void Dimenz::Editovat_Click(wxCommandEvent&) { m_site.unlockPresetRows(); }
 
 int Dimenz::kontrola_zadani_sklonu() {
-  return slq::incompleteRowCount(readAreaRows());
+  return slq::incompleteRowCount(slq::areaMatrixOf(*this, m_site));
 }
 
 // ---------------------------------------------------------------------------
@@ -1131,9 +1124,7 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
   const slq::CalculationInput input =
       slq::calculationInput(*this, TextCtrl16, Choice2, numberIn(TextCtrl1),
                             m_measures.volumeFieldsEnabled());
-  const slq::CalculationResult result = slq::runCalculation(input, rules());
-  slq::showRun(result, rules(), resultFields());
-  slq::keepRunState(*this, result);
+  slq::runAndShow(*this, input, rules(), resultFields());
 }
 
 slq::ResultFields Dimenz::resultFields() const {

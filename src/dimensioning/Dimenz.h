@@ -361,7 +361,6 @@ class Dimenz : public wxFrame {
   void bindHandlers();
   void fillTables();
 
-  arma::mat readAreaRows() const;
   void writeRaisedRainfall(float rainfall, float factor);
   // Without measures, with measures, and the costs.
   slq::ResultFields resultFields() const;

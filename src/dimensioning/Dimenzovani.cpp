@@ -1125,17 +1125,10 @@ void Dimenzovani::napln_mat_HDV() {
   mat_HDV = m_measures.fillTable(mat_HDV, rules().sizes);
 }
 
-arma::mat Dimenzovani::readAreaRows() const {
-  return m_site.readAreaMatrix(soucinitel_odtoku, helsinki_green_factor);
-}
-
-void Dimenzovani::Nacti_data_Ared() {
-  mat_Ared = readAreaRows();
-  dostupna_plocha_strechy = slq::roofArea(mat_Ared);
-}
+void Dimenzovani::Nacti_data_Ared() { slq::readAreaRows(*this, m_site); }
 
 int Dimenzovani::kontrola_zadani_sklonu() {
-  return slq::incompleteRowCount(readAreaRows());
+  return slq::incompleteRowCount(slq::areaMatrixOf(*this, m_site));
 }
 
 void Dimenzovani::vymaz_vysledky() {
@@ -1184,9 +1177,7 @@ void Dimenzovani::OnButtonVypocetClick(wxCommandEvent&) {
       slq::calculationInput(*this, TextCtrl1, Choice3, designDepth(),
                             m_measures.volumeFieldsEnabled());
   input.missingDepths = Nacti_srazkova_data();
-  const slq::CalculationResult result = slq::runCalculation(input, rules());
-  slq::showRun(result, rules(), resultFields());
-  slq::keepRunState(*this, result);
+  slq::runAndShow(*this, input, rules(), resultFields());
 }
 
 // The rating shows as the colour of the KMZI fields alone.

@@ -383,7 +383,6 @@ class Dimenzovani : public wxFrame {
   // The depth in a column of the rainfall grid, and the design depth.
   double depthInGrid(int column) const;
   double designDepth() const;
-  arma::mat readAreaRows() const;
   // Without measures, with measures, and the costs.
   slq::ResultFields resultFields() const;
 

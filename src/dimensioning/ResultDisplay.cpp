@@ -95,8 +95,9 @@ void showCosts(const CostTexts& costs, const CostFields& fields) {
 
 void showCostEstimate(const arma::mat& measures, const arma::mat& prices,
                       const CostFields& fields) {
-  showCosts(costTexts(investmentCosts(measures, prices).value_or(CostEstimate{})),
-            fields);
+  showCosts(
+      costTexts(investmentCosts(measures, prices).value_or(CostEstimate{})),
+      fields);
 }
 
 void showRun(const CalculationResult& result, const WindowRules& rules,

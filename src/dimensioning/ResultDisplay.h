@@ -96,10 +96,14 @@ void showCostEstimate(const arma::mat& measures, const arma::mat& prices,
 void showRun(const CalculationResult& result, const WindowRules& rules,
              const ResultFields& fields);
 
-// The working members a run leaves in a window, which both windows name
-// alike: the reduced areas and the matrices of the placement.
+// Runs the calculation of a window by its rules, shows the run, and keeps
+// the working members it leaves, which both windows name alike: the reduced
+// areas and the matrices of the placement.
 template <typename Window>
-void keepRunState(Window& w, const CalculationResult& result) {
+void runAndShow(Window& w, const CalculationInput& input,
+                const WindowRules& rules, const ResultFields& fields) {
+  const CalculationResult result = runCalculation(input, rules);
+  showRun(result, rules, fields);
   w.Ared = 0;
   if (result.problem != InputProblem::None) return;
   w.Ared_bezHDV = result.peakWithout.reducedArea;
