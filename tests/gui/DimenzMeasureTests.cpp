@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "common/model/NumberText.h"
 #include "common/Text.h"
+#include "common/model/NumberText.h"
 #include "dimensioning/Dimenz.h"
 #include "gui/DimenzDriver.h"
 #include "gui/RandomSession.h"
@@ -28,19 +28,11 @@ using namespace slq::test::dimenz;
 using slq::test::ExpectMessage;
 using Texts = std::vector<std::string>;
 
-const char* const kNoSurface = "Pro realizaci HDV není dostatečná plocha.";
-const char* const kNoRoofs = "Pro zealizaci HDV není dostatek střešních ploch.";
-const wxColour kBasic(245, 220, 120);
-
-// List items of the measure list (measure number - 1).
-constexpr int kDryBasin = 0;          // 1: area TextCtrl2, volume TextCtrl3
-constexpr int kRetentionTank = 1;     // 2: area TextCtrl4, volume TextCtrl5
-constexpr int kUndergroundTank = 2;   // 3: volume TextCtrl6
-constexpr int kRainGarden = 3;        // 4: area TextCtrl7
-constexpr int kGreenRoofs = 4;        // 5: TextCtrl8 extensive, 9 intensive
-constexpr int kAreaInfiltration = 5;  // 6: area TextCtrl10
-constexpr int kStorageTank = 11;      // 12: volume TextCtrl19
-constexpr int kWaterFeatures = 16;    // 17: area TextCtrl25
+// Size fields of the measures used here: dry basin TextCtrl2 (area) and
+// TextCtrl3 (volume), retention tank TextCtrl4 and TextCtrl5, underground
+// tank TextCtrl6, rain garden TextCtrl7, green roofs TextCtrl8 (extensive)
+// and TextCtrl9 (intensive), area infiltration TextCtrl10, rainwater storage
+// TextCtrl19, water features TextCtrl25.
 
 // Items of the replaceable-surface list for the housing site (rows 2..7).
 constexpr int kPavedRoads = 0;    // row 2, 2700 m²
@@ -55,12 +47,6 @@ class DimenzMeasures : public slq::test::WindowTest {
     Dimenz* w = new Dimenz(nullptr, 1);
     fillKeyedSite(w, 0, "10000");
     return w;
-  }
-
-  static void plan(Dimenz* w, int item, wxTextCtrl* field, const char* size) {
-    if (!w->CheckListBox1->IsChecked(item))
-      setTick(w->CheckListBox1, item, true);
-    type(field, size);
   }
 
   static void calculate(Dimenz* w) { click(w->Button7); }
@@ -472,17 +458,10 @@ TEST_F(DimenzMeasures, BadSizesNeverShowANonFiniteNumber) {
 // A long session of random input over the whole window
 
 SessionControls sessionControls(Dimenz* w) {
-  SessionControls c;
-  c.areas = areaFields(w);
-  c.categories = categoryChoices(w);
-  c.slopes = slopeChoices(w);
+  SessionControls c = commonSessionControls(w);
   c.total = w->TextCtrl16;
   c.sizes = sizeFields(w);
-  c.developmentType = w->Choice1;
   c.station = w->Choice2;
-  c.climate = w->CheckBox1;
-  c.measures = w->CheckListBox1;
-  c.surfaces = w->CheckListBox2;
   c.clear = w->Button1;
   c.edit = w->Button2;
   c.calculate = w->Button7;
@@ -490,7 +469,9 @@ SessionControls sessionControls(Dimenz* w) {
       [w](RandomSession& s) { s.typeInto(w->TextCtrl1); },
       [w](RandomSession& s) { s.typeInto(w->TextCtrl17); },
   };
-  c.rainfallMissing = [w] { return slq::readNumber(textOf(w->TextCtrl1)) == 0; };
+  c.rainfallMissing = [w] {
+    return slq::readNumber(textOf(w->TextCtrl1)) == 0;
+  };
   return c;
 }
 
@@ -512,7 +493,8 @@ TEST_F(DimenzMeasures, RandomSessionNeverShowsNonFiniteNumbersOrHangs) {
         EXPECT_EQ(textOf(field), "") << "step " << step;
       return PressOutcome::Stopped;
     }
-    if (moderateSite(w->mat_Ared, w->mat_HDV, slq::readNumber(textOf(w->TextCtrl1)))) {
+    if (moderateSite(w->mat_Ared, w->mat_HDV,
+                     slq::readNumber(textOf(w->TextCtrl1)))) {
       // The specific runoff and the KMZI stay empty while the total reads 0.
       for (wxTextCtrl* field :
            {w->TextCtrl26, w->TextCtrl28, w->TextCtrl30, w->TextCtrl32,
@@ -521,16 +503,11 @@ TEST_F(DimenzMeasures, RandomSessionNeverShowsNonFiniteNumbersOrHangs) {
             << "step " << step << ": " << field->GetName();
       return PressOutcome::Complete;
     }
-    // Sums beyond single precision are left empty rather than shown.
-    const std::vector<wxTextCtrl*> results = resultFields(w);
-    EXPECT_TRUE(
-        std::any_of(results.begin(), results.end(),
-                    [](wxTextCtrl* field) { return !textOf(field).empty(); }))
-        << "step " << step;
-    return PressOutcome::Partial;
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    return expectSomeResult(resultFields(w));
   };
-  const SessionCounts counts =
-      runSession(w, [w] { return inputFields(w); }, session, 3000, judge);
+  const SessionCounts counts = runSession(
+      w, [w] { return inputFields(w); }, session, 3000, judge);
   EXPECT_GT(counts.calculations, 100);
   EXPECT_GT(counts.stopped, 0);
   EXPECT_GT(counts.complete, 10);

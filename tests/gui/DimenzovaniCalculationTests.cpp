@@ -29,24 +29,6 @@ using slq::test::ExpectMessage;
 using Texts = std::vector<std::string>;
 using W = Dimenzovani;
 
-const wxColour kWhite(255, 255, 255);
-const wxColour kRed(255, 0, 0);
-const wxColour kYellow(245, 220, 120);
-const wxColour kLightGreen(200, 245, 200);
-const wxColour kGreen(0, 255, 0);
-
-const char* const kIncompleteRow =
-    "Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
-    "\"Kategorie\" plochy nebo její \"Sklon\".";
-const char* const kNoStation =
-    "Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.";
-const char* const kNoArea =
-    "Nekompletní zadání!\n\n Není zadána žádná plocha území.";
-const char* const kMismatch =
-    "Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích "
-    "ploch.";
-const char* const kNoSurface = "Pro realizaci HDV není dostatečná plocha.";
-const char* const kNoRoofs = "Pro zealizaci HDV není dostatek střešních ploch.";
 const char* const kMissingDepths =
     "Vyplntě místně platná srážková data do tabulky 'Návrhové úhrny "
     "srážek'.";
@@ -64,14 +46,11 @@ constexpr int kLawn = 6;     // "Zeleň - trávníky", 0.05/0.1/0.15, green 1.1
 constexpr int kGardens = 8;  // green factor 2
 constexpr int kWater = 10;   // "Vodní plochy", runoff 0, green 2
 
-// Measure-list items (measure number - 1).
-constexpr int kDryBasin = 0;          // area TextCtrl2, volume TextCtrl3
-constexpr int kRetentionTank = 1;     // area TextCtrl4, volume TextCtrl5
-constexpr int kUndergroundTank = 2;   // volume TextCtrl6
-constexpr int kRainGarden = 3;        // area TextCtrl8
-constexpr int kGreenRoofs = 4;        // TextCtrl9 extensive, TextCtrl7 intensive
-constexpr int kAreaInfiltration = 5;  // area TextCtrl16
-constexpr int kStorageTank = 11;      // volume TextCtrl23
+// Size fields of the measures used here: dry basin TextCtrl2 (area) and
+// TextCtrl3 (volume), retention tank TextCtrl4 and TextCtrl5, underground
+// tank TextCtrl6, rain garden TextCtrl8, green roofs TextCtrl9 (extensive)
+// and TextCtrl7 (intensive), area infiltration TextCtrl16, rainwater
+// storage TextCtrl23.
 
 // The boxes a press showed, each checked for the caption of an error box.
 class RecordErrorBox
@@ -110,8 +89,8 @@ class DimenzovaniCalculation : public slq::test::WindowTest {
     }
   }
 
-  // The Part's example: "Vlastní", 1000 m² of paved roads, 2000 m² of
-  // lawn and 3000 m² of water, all "< 1 %", at "Brno".
+  // "Vlastní" with 1000 m² of paved roads, 2000 m² of lawn and 3000 m² of
+  // water, all "< 1 %", at "Brno".
   static W* customSite() {
     W* w = open();
     fillRows(w, {{1, "1000", kPaved, 0},
@@ -119,13 +98,6 @@ class DimenzovaniCalculation : public slq::test::WindowTest {
                  {3, "3000", kWater, 0}});
     choose(w->Choice3, kBrno);
     return w;
-  }
-
-  // Ticks a measure if it is not ticked yet and types a size.
-  static void plan(W* w, int item, wxTextCtrl* field, const char* size) {
-    if (!w->CheckListBox1->IsChecked(item))
-      setTick(w->CheckListBox1, item, true);
-    type(field, size);
   }
 
   static void calculate(W* w) { click(w->Button13); }
@@ -141,12 +113,12 @@ class DimenzovaniCalculation : public slq::test::WindowTest {
 
   // Peak, specific runoff, volume and KMZI of each panel, and the costs.
   static Texts without(W* w) {
-    return {textOf(w->TextCtrl10), textOf(w->TextCtrl21),
-            textOf(w->TextCtrl11), textOf(w->TextCtrl12)};
+    return {textOf(w->TextCtrl10), textOf(w->TextCtrl21), textOf(w->TextCtrl11),
+            textOf(w->TextCtrl12)};
   }
   static Texts with(W* w) {
-    return {textOf(w->TextCtrl13), textOf(w->TextCtrl31),
-            textOf(w->TextCtrl14), textOf(w->TextCtrl29)};
+    return {textOf(w->TextCtrl13), textOf(w->TextCtrl31), textOf(w->TextCtrl14),
+            textOf(w->TextCtrl29)};
   }
   static Texts costs(W* w) {
     return {textOf(w->TextCtrl30), textOf(w->TextCtrl34),
@@ -170,7 +142,6 @@ Texts utf8Texts(const std::vector<const char*>& texts) {
   return converted;
 }
 
-const Texts kEmptyPanel = {"", "", "", ""};
 const Texts kNoCosts = {"", "", ""};
 
 // An appended row of the area matrix with measures.
@@ -200,7 +171,7 @@ void expectAppended(const arma::mat& m, const std::vector<AppendedRow>& rows) {
 
 // Q = 183.337 x (0.7 x 0.1 + 0.05 x 0.2) / 1000 = 0.0147 m³/s, q = Q / 0.6 ha,
 // V = 800 m² x 16.5 mm, KMZI = (2000 x 1.1 + 3000 x 2) / 6000.
-TEST_F(DimenzovaniCalculation, ThePartsCustomSite) {
+TEST_F(DimenzovaniCalculation, ACustomSiteWithoutMeasures) {
   W* w = customSite();
   ASSERT_EQ(textOf(w->TextCtrl1), "6000");
   calculate(w);
@@ -249,7 +220,8 @@ TEST_F(DimenzovaniCalculation, MeasuresOnOneSurface) {
 // Paved roads 400 m² ("< 1 %") and gravel 1000 m² ("1 - 5 %"); the dry
 // basin (500 m², 200 m³) and the retention tank (300 m², 100 m³). Their
 // 300 m³ of storage exceed the runoff left with measures.
-TEST_F(DimenzovaniCalculation, MeasuresOverTwoSurfacesAndStorageAboveTheRunoff) {
+TEST_F(DimenzovaniCalculation,
+       MeasuresOverTwoSurfacesAndStorageAboveTheRunoff) {
   W* w = open();
   fillRows(w, {{2, "400", kPaved, 0}, {5, "1000", kGravel, 1}});
   choose(w->Choice3, kPolicka);
@@ -270,9 +242,8 @@ TEST_F(DimenzovaniCalculation, MeasuresOverTwoSurfacesAndStorageAboveTheRunoff) 
   EXPECT_EQ(costs(w), (Texts{"305 000", "670 000", "487 500"}));
   EXPECT_EQ(w->mat_Ared_HDV(1, 0), 0.0);
   EXPECT_EQ(w->mat_Ared_HDV(4, 0), 600.0);
-  expectAppended(w->mat_Ared_HDV, {{400, 0, 0, 2, 0},
-                                   {100, 1, 0, 2, 200},
-                                   {300, 1, 0, 2, 100}});
+  expectAppended(w->mat_Ared_HDV,
+                 {{400, 0, 0, 2, 0}, {100, 1, 0, 2, 200}, {300, 1, 0, 2, 100}});
 }
 
 // The custom site with a dry basin of 10 m³: 13.2 - 10 m³ remain, and the
@@ -285,8 +256,9 @@ TEST_F(DimenzovaniCalculation, StorageTakesPartOfTheRunoff) {
   EXPECT_EQ(costs(w), (Texts{"14 000", "26 000", "20 000"}));
 }
 
-// The Part's example: extensive 500 m², intensive 300 m², roof rows 1
-// (600 m²), 8 (400 m²) and 9 (300 m²), with 700 m² of lawn, all "1 - 5 %".
+// Extensive 500 m², intensive 300 m² on roof rows 1 (600 m²), 8 (400 m²)
+// and 9 (300 m²), with 700 m² of lawn, all "1 - 5 %": the extensive area is
+// filled first, row by row, and the third roof row gives up nothing.
 TEST_F(DimenzovaniCalculation, GreenRoofsOnEveryRoofRow) {
   W* w = open();
   fillRows(w, {{1, "600", kRoofs, 1},
@@ -318,13 +290,13 @@ TEST_F(DimenzovaniCalculation, GreenRoofsOnEveryRoofRow) {
 // ---------------------------------------------------------------------------
 // Checks and messages, in the order the handler can show them
 
-TEST_F(DimenzovaniCalculation, EveryMessageInItsOrder) {
-  const Texts customResults = {"0.015", "24.4", "13.200", "1.367"};
+// Each check stops the run at once, with every result field empty; a site
+// failing several shows the message of the first.
+TEST_F(DimenzovaniCalculation, TheChecksInTheirOrder) {
   struct Case {
     const char* name;
     std::function<W*()> site;
-    std::vector<const char*> boxes;
-    Texts without, with, costs;
+    const char* message;
   };
   const Case cases[] = {
       {"a row with an area but no slope class, rows adding up",
@@ -334,21 +306,21 @@ TEST_F(DimenzovaniCalculation, EveryMessageInItsOrder) {
          choose(w->Choice3, kBrno);
          return w;
        },
-       {kIncompleteRow}, kEmptyPanel, kEmptyPanel, kNoCosts},
-      {"an incomplete row before no station",
+       kIncompleteRow},
+      {"a row without a category, and no station",
        [] {
          W* w = open();
          fillRows(w, {{4, "500", -1, 0}});
          return w;
        },
-       {kIncompleteRow}, kEmptyPanel, kEmptyPanel, kNoCosts},
+       kIncompleteRow},
       {"no station",
        [] {
          W* w = customSite();
          w->Choice3->SetSelection(wxNOT_FOUND);
          return w;
        },
-       {kNoStation}, kEmptyPanel, kEmptyPanel, kNoCosts},
+       kNoStation},
       {"complete rows without areas",
        [] {
          W* w = open();
@@ -356,7 +328,7 @@ TEST_F(DimenzovaniCalculation, EveryMessageInItsOrder) {
          choose(w->Choice3, kBrno);
          return w;
        },
-       {kNoArea}, kEmptyPanel, kEmptyPanel, kNoCosts},
+       kNoArea},
       {"rows of 100.4 m² each against a total of 201",
        [] {
          W* w = open();
@@ -364,50 +336,42 @@ TEST_F(DimenzovaniCalculation, EveryMessageInItsOrder) {
          choose(w->Choice3, kBrno);
          return w;
        },
-       {kMismatch}, kEmptyPanel, kEmptyPanel, kNoCosts},
+       kMismatch},
       {"a housing split of 1001 m² into whole square metres",
        [] {
          W* w = open();
          chooseType(w, kHousing);
-         wxTEST_DIALOG(type(w->TextCtrl1, "1001"),
-                       ExpectMessage("Kontrola"),
+         wxTEST_DIALOG(type(w->TextCtrl1, "1001"), ExpectMessage("Kontrola"),
                        ExpectMessage("Kontrola je mensi"));
          for (int r : {0, 1, 2, 3, 4, 6}) slopeChoices(w)[r]->SetSelection(1);
          choose(w->Choice3, kBrno);
          return w;
        },
-       {kMismatch}, kEmptyPanel, kEmptyPanel, kNoCosts},
-      // A rain garden of 100 m² with no surface ticked, 10 m² of extensive
-      // green roof on a site without roofs.
-      {"both placement warnings, and the run goes on",
-       [] {
-         W* w = customSite();
-         plan(w, kRainGarden, w->TextCtrl8, "100");
-         plan(w, kGreenRoofs, w->TextCtrl9, "10");
-         return w;
-       },
-       {kNoSurface, kNoRoofs}, customResults, customResults,
-       // 100 x 625 + 10 x 1250, 100 x 3375 + 10 x 5600,
-       // 100 x 2000 + 10 x 3425.
-       {"75 000", "393 500", "234 250"}},
-      {"local rainfall with no depth typed",
-       [] {
-         W* w = customSite();
-         choose(w->Choice3, kLocalRainfall);
-         return w;
-       },
-       {kMissingDepths}, {"0.000", "0.0", "", "1.367"}, {"", "", "", "1.367"},
-       kNoCosts},
+       kMismatch},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     W* w = c.site();
-    EXPECT_EQ(press(w), utf8Texts(c.boxes));
-    EXPECT_EQ(without(w), c.without);
-    EXPECT_EQ(with(w), c.with);
-    EXPECT_EQ(costs(w), c.costs);
+    EXPECT_EQ(press(w), utf8Texts({c.message}));
+    EXPECT_EQ(results(w), Texts(11, ""));
     w->Destroy();
   }
+}
+
+// A rain garden of 100 m² with no surface ticked, and 10 m² of extensive
+// green roof on a site without roofs: both warnings, in their order, and
+// the results as without measures.
+TEST_F(DimenzovaniCalculation, BothPlacementWarningsInOnePress) {
+  W* w = customSite();
+  plan(w, kRainGarden, w->TextCtrl8, "100");
+  plan(w, kGreenRoofs, w->TextCtrl9, "10");
+  EXPECT_EQ(press(w), utf8Texts({kNoSurface, kNoRoofs}));
+  const Texts expected = {"0.015", "24.4", "13.200", "1.367"};
+  EXPECT_EQ(without(w), expected);
+  EXPECT_EQ(with(w), expected);
+  // 100 x 625 + 10 x 1250, 100 x 3375 + 10 x 5600, 100 x 2000 + 10 x 3425.
+  EXPECT_EQ(costs(w), (Texts{"75 000", "393 500", "234 250"}));
+  EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
 }
 
 TEST_F(DimenzovaniCalculation, ARunStoppedAtACheckKeepsNothingOfItsOwn) {
@@ -445,7 +409,13 @@ TEST_F(DimenzovaniCalculation, ATotalAreaOfZeroCannotPassTheChecks) {
 
 TEST_F(DimenzovaniCalculation, TheRainfallGridIsCheckedAfterBothKmzi) {
   W* w = customSite();
+  // Local rainfall passes the station check; with no depth there is no
+  // runoff, and the missing depths stop the run after both KMZI.
   choose(w->Choice3, kLocalRainfall);
+  EXPECT_EQ(press(w), utf8Texts({kMissingDepths}));
+  EXPECT_EQ(without(w), (Texts{"0.000", "0.0", "", "1.367"}));
+  EXPECT_EQ(with(w), (Texts{"", "", "", "1.367"}));
+  EXPECT_EQ(costs(w), kNoCosts);
   // Only the 15-minute depth: the flows are computed from it, then the
   // missing depths stop the run.
   editCell(w->Grid2, 3, "16.5");
@@ -487,19 +457,29 @@ TEST_F(DimenzovaniCalculation, KmziColoursFollowTheLimitsOfTheType) {
     wxColour colour;
   };
   const Case cases[] = {
-      {0, "400", "0.800", kYellow},     {0, "550", "1.100", kYellow},
-      {0, "700", "1.400", kLightGreen}, {1, "500", "1.000", kYellow},
-      {1, "650", "1.300", kYellow},     {1, "800", "1.600", kLightGreen},
-      {2, "200", "0.400", kYellow},     {2, "350", "0.700", kYellow},
-      {2, "500", "1.000", kLightGreen}, {3, "300", "0.600", kYellow},
-      {3, "450", "0.900", kYellow},     {3, "600", "1.200", kLightGreen},
-      {4, "700", "1.400", kYellow},     {4, "850", "1.700", kYellow},
-      {4, "1000", "2.000", kLightGreen},
-      // The Part's examples for "Bytové domy" (0.8, 1.1, 1.4).
-      {0, "250", "0.500", kRed},        {0, "500", "1.000", kYellow},
-      {0, "600", "1.200", kLightGreen}, {0, "750", "1.500", kGreen},
+      {0, "400", "0.800", kBasic},
+      {0, "550", "1.100", kBasic},
+      {0, "700", "1.400", kVeryGood},
+      {1, "500", "1.000", kBasic},
+      {1, "650", "1.300", kBasic},
+      {1, "800", "1.600", kVeryGood},
+      {2, "200", "0.400", kBasic},
+      {2, "350", "0.700", kBasic},
+      {2, "500", "1.000", kVeryGood},
+      {3, "300", "0.600", kBasic},
+      {3, "450", "0.900", kBasic},
+      {3, "600", "1.200", kVeryGood},
+      {4, "700", "1.400", kBasic},
+      {4, "850", "1.700", kBasic},
+      {4, "1000", "2.000", kVeryGood},
+      // Between and beyond the limits of "Bytové domy" (0.8, 1.1, 1.4).
+      {0, "250", "0.500", kInsufficient},
+      {0, "500", "1.000", kBasic},
+      {0, "600", "1.200", kVeryGood},
+      {0, "750", "1.500", kExcellent},
       // "Vlastní" has no limits.
-      {kCustom, "750", "1.500", kWhite}, {kCustom, "200", "0.400", kWhite},
+      {kCustom, "750", "1.500", kWhite},
+      {kCustom, "200", "0.400", kWhite},
   };
   // Gardens (green factor 2) and roofs in rows 8 and 9, 1000 m² in all.
   W* w = open();
@@ -528,12 +508,12 @@ TEST_F(DimenzovaniCalculation, AStopAtACheckLeavesTheKmziFieldsInTheirColours) {
   chooseType(w, kHousing);
   calculate(w);
   ASSERT_EQ(textOf(w->TextCtrl12), "1.200");
-  ASSERT_EQ(kmziColours(w), std::make_pair(kLightGreen, kLightGreen));
+  ASSERT_EQ(kmziColours(w), std::make_pair(kVeryGood, kVeryGood));
   // No station (set from code: a user cannot take the choice back).
   w->Choice3->SetSelection(wxNOT_FOUND);
   wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kNoStation)));
   EXPECT_EQ(results(w), Texts(11, ""));
-  EXPECT_EQ(kmziColours(w), std::make_pair(kLightGreen, kLightGreen));
+  EXPECT_EQ(kmziColours(w), std::make_pair(kVeryGood, kVeryGood));
   // A full run again, then a row with an area and no category.
   choose(w->Choice3, kBrno);
   calculate(w);
@@ -541,7 +521,7 @@ TEST_F(DimenzovaniCalculation, AStopAtACheckLeavesTheKmziFieldsInTheirColours) {
   type(w->Plocha_10, "50");
   wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kIncompleteRow)));
   EXPECT_EQ(results(w), Texts(11, ""));
-  EXPECT_EQ(kmziColours(w), std::make_pair(kLightGreen, kLightGreen));
+  EXPECT_EQ(kmziColours(w), std::make_pair(kVeryGood, kVeryGood));
 }
 
 TEST_F(DimenzovaniCalculation, PressingTwiceGivesTheSameTextsAndColours) {
@@ -583,19 +563,47 @@ TEST_F(DimenzovaniCalculation, EverySizeIsCostedTickedOrNot) {
     Texts costs;
   };
   const Case cases[] = {
-      {"dry basin 100 m³", kDryBasin, &W::TextCtrl3, "100", false,
+      {"dry basin 100 m³",
+       kDryBasin,
+       &W::TextCtrl3,
+       "100",
+       false,
        {"140 000", "260 000", "200 000"}},
-      {"dry basin 100 m³, unticked after typing", kDryBasin, &W::TextCtrl3,
-       "100", true, {"140 000", "260 000", "200 000"}},
-      {"rain garden 50 m²", kRainGarden, &W::TextCtrl8, "50", false,
+      {"dry basin 100 m³, unticked after typing",
+       kDryBasin,
+       &W::TextCtrl3,
+       "100",
+       true,
+       {"140 000", "260 000", "200 000"}},
+      {"rain garden 50 m²",
+       kRainGarden,
+       &W::TextCtrl8,
+       "50",
+       false,
        {"31 250", "168 750", "100 000"}},
-      {"retention tank 2 m³", kRetentionTank, &W::TextCtrl5, "2", false,
+      {"retention tank 2 m³",
+       kRetentionTank,
+       &W::TextCtrl5,
+       "2",
+       false,
        {"500", "3 000", "1 750"}},
-      {"rainwater storage 1 m³", kStorageTank, &W::TextCtrl23, "1", true,
+      {"rainwater storage 1 m³",
+       kStorageTank,
+       &W::TextCtrl23,
+       "1",
+       true,
        {"16 700", "16 700", "16 700"}},
-      {"a field still showing its unit", kDryBasin, &W::TextCtrl3, "[m3]",
-       false, {"0", "0", "0"}},
-      {"a negative area", kRainGarden, &W::TextCtrl8, "-2", false,
+      {"a field still showing its unit",
+       kDryBasin,
+       &W::TextCtrl3,
+       "[m3]",
+       false,
+       {"0", "0", "0"}},
+      {"a negative area",
+       kRainGarden,
+       &W::TextCtrl8,
+       "-2",
+       false,
        {"-1 250", "-6 750", "-4 000"}},
   };
   for (const Case& c : cases) {
@@ -699,9 +707,9 @@ TEST_F(DimenzovaniCalculation, IncompleteRowsAreThoseWithAnAreaAboveZero) {
     int incomplete;
   };
   const Case cases[] = {
-      {"500", kPaved, -1, 1}, {"500", -1, 0, 1},    {"500", -1, -1, 1},
+      {"500", kPaved, -1, 1},  {"500", -1, 0, 1},     {"500", -1, -1, 1},
       {"12,5", kPaved, -1, 1}, {"500", kPaved, 0, 0}, {"0", -1, -1, 0},
-      {"", -1, -1, 0},        {"---", -1, -1, 0},   {"abc", -1, -1, 0},
+      {"", -1, -1, 0},         {"---", -1, -1, 0},    {"abc", -1, -1, 0},
       {"-5", -1, -1, 0},
   };
   W* w = open();
@@ -722,14 +730,14 @@ TEST_F(DimenzovaniCalculation, ClearingTheResultsKeepsTheirColours) {
   choose(w->Choice3, kBrno);
   chooseType(w, kHousing);
   calculate(w);
-  ASSERT_EQ(kmziColours(w), std::make_pair(kRed, kRed));
+  ASSERT_EQ(kmziColours(w), std::make_pair(kInsufficient, kInsufficient));
   w->vymaz_vysledky();
   EXPECT_EQ(results(w), Texts(11, ""));
-  EXPECT_EQ(kmziColours(w), std::make_pair(kRed, kRed));
+  EXPECT_EQ(kmziColours(w), std::make_pair(kInsufficient, kInsufficient));
 }
 
-// The kernels read the rainfall grid and the total-area field when they run.
-TEST_F(DimenzovaniCalculation, TheKernelsOfThePart) {
+// Roofs, then lawn, at "Brno" on a site of 10000 m².
+TEST_F(DimenzovaniCalculation, TheKernelsReadTheGridAndTheTotalWhenTheyRun) {
   W* w = open();
   fillRows(w, {{1, "10000", kRoofs, 1}});
   choose(w->Choice3, kBrno);
@@ -774,17 +782,10 @@ TEST_F(DimenzovaniCalculation, StorageVolumesOfTickedMeasuresAreSubtracted) {
 // A long session of random input over the whole window
 
 SessionControls sessionControls(W* w) {
-  SessionControls c;
-  c.areas = areaFields(w);
-  c.categories = categoryChoices(w);
-  c.slopes = slopeChoices(w);
+  SessionControls c = commonSessionControls(w);
   c.total = w->TextCtrl1;
   c.sizes = sizeFields(w);
-  c.developmentType = w->Choice1;
   c.station = w->Choice3;
-  c.climate = w->CheckBox1;
-  c.measures = w->CheckListBox1;
-  c.surfaces = w->CheckListBox2;
   c.clear = w->Button11;
   c.edit = w->Button9;
   c.calculate = w->Button13;
@@ -839,15 +840,11 @@ TEST_F(DimenzovaniCalculation, RandomSessionNeverShowsNonFiniteNumbersOrHangs) {
         EXPECT_NE(textOf(field), "") << field->GetName();
       return PressOutcome::Complete;
     }
-    // Sums beyond single precision are left empty rather than shown.
-    const Texts texts = results(w);
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                            [](const std::string& t) { return !t.empty(); }));
-    return PressOutcome::Partial;
+    return expectSomeResult(resultFields(w));
   };
   // Twice the first window's steps: its strict total stops more runs.
-  const SessionCounts counts =
-      runSession(w, [w] { return inputFields(w); }, session, 6000, judge);
+  const SessionCounts counts = runSession(
+      w, [w] { return inputFields(w); }, session, 6000, judge);
   EXPECT_GT(counts.calculations, 200);
   EXPECT_GT(counts.stopped, 0);
   EXPECT_GT(counts.complete, 10);

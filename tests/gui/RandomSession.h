@@ -12,9 +12,8 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include <armadillo>
-
 #include <algorithm>
+#include <armadillo>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -52,6 +51,20 @@ struct SessionControls {
   // the rows' sum the total again, as a user would after the message.
   std::function<void()> matchTotal;
 };
+
+// The controls that both windows name alike; the window adds the rest.
+template <typename Window>
+SessionControls commonSessionControls(Window* w) {
+  SessionControls c;
+  c.areas = areaFields(w);
+  c.categories = categoryChoices(w);
+  c.slopes = slopeChoices(w);
+  c.developmentType = w->Choice1;
+  c.climate = w->CheckBox1;
+  c.measures = w->CheckListBox1;
+  c.surfaces = w->CheckListBox2;
+  return c;
+}
 
 class RandomSession {
  public:
@@ -230,6 +243,15 @@ inline bool moderateSite(const arma::mat& areas, const arma::mat& measures,
   return arma::abs(areas.col(0)).max() < limit &&
          arma::abs(measures.cols(0, 1)).max() < limit &&
          std::fabs(rainfall) < limit;
+}
+
+// A run on a site beyond single precision leaves the sums that leave its
+// range empty rather than showing them, but shows some result.
+inline PressOutcome expectSomeResult(const std::vector<wxTextCtrl*>& results) {
+  EXPECT_TRUE(
+      std::any_of(results.begin(), results.end(),
+                  [](wxTextCtrl* field) { return !textOf(field).empty(); }));
+  return PressOutcome::Partial;
 }
 
 // Whether the first box of a press is one of `messages`.
