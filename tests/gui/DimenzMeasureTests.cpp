@@ -477,11 +477,9 @@ SessionControls sessionControls(Dimenz* w) {
 
 TEST_F(DimenzMeasures, RandomSessionNeverShowsNonFiniteNumbersOrHangs) {
   const std::vector<const char*> kBlocking = {
-      "Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
-      "\"Kategorie\" plochy nebo její \"Sklon\".",
-      "Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.",
+      kIncompleteRow, kNoStation,
       "Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.",
-      "Nekompletní zadání!\n\n Není zadána žádná plocha území."};
+      kNoArea};
   Dimenz* w = new Dimenz(nullptr, 1);
   // A sensible start, so that many runs get through their checks.
   fillKeyedSite(w, 0, "10000");
