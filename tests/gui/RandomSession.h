@@ -12,13 +12,15 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
 #include <armadillo>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/model/NumberText.h"
