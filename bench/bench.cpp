@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
@@ -130,12 +131,9 @@ void send(wxWindow* control, wxEventType type, int item = 0) {
   control->ProcessWindowEvent(event);
 }
 
-// A full site: 15 rows of every category on slope "1 - 5 %", station
-// "Brno" and the climate-change increase; optionally all 17 measures with
-// small sizes on every replaceable surface, so that they fit and the
-// storage catches part of the runoff.
-Dimenz* makeFullSite(bool withMeasures) {
-  auto* w = new Dimenz(nullptr, 1);
+// The area rows of either dimensioning window, which both name alike.
+template <typename Window>
+void fillRows(Window* w) {
   wxTextCtrl* areas[] = {w->Plocha_1,  w->Plocha_2,  w->Plocha_3,
                          w->Plocha_4,  w->Plocha_5,  w->Plocha_6,
                          w->Plocha_7,  w->Plocha_8,  w->Plocha_9,
@@ -156,8 +154,53 @@ Dimenz* makeFullSite(bool withMeasures) {
     send(categories[row], wxEVT_CHOICE, row % slq::kCategoryCount);
     slopes[row]->SetSelection(1);
   }
-  w->Choice2->SetSelection(1);
-  send(w->Choice2, wxEVT_CHOICE, 1);
+}
+
+// What sets the two windows apart on a full site: the station choice, the
+// 22 measure size fields in measure-table cell order, "Výpočet" and the
+// four results printed beside the timing.
+struct SiteParts {
+  wxChoice* station;
+  std::vector<wxTextCtrl*> sizes;
+  wxButton* calculate;
+  std::vector<wxTextCtrl*> printed;  // Q and V without, Q and V with
+};
+
+SiteParts partsOf(Dimenz* w) {
+  return {w->Choice2,
+          {w->TextCtrl2,  w->TextCtrl3,  w->TextCtrl4,  w->TextCtrl5,
+           w->TextCtrl6,  w->TextCtrl7,  w->TextCtrl8,  w->TextCtrl9,
+           w->TextCtrl10, w->TextCtrl11, w->TextCtrl12, w->TextCtrl13,
+           w->TextCtrl14, w->TextCtrl15, w->TextCtrl18, w->TextCtrl19,
+           w->TextCtrl20, w->TextCtrl21, w->TextCtrl22, w->TextCtrl23,
+           w->TextCtrl24, w->TextCtrl25},
+          w->Button7,
+          {w->TextCtrl26, w->TextCtrl28, w->TextCtrl30, w->TextCtrl32}};
+}
+
+SiteParts partsOf(Dimenzovani* w) {
+  return {w->Choice3,
+          {w->TextCtrl2,  w->TextCtrl3,  w->TextCtrl4,  w->TextCtrl5,
+           w->TextCtrl6,  w->TextCtrl8,  w->TextCtrl9,  w->TextCtrl7,
+           w->TextCtrl16, w->TextCtrl17, w->TextCtrl18, w->TextCtrl36,
+           w->TextCtrl19, w->TextCtrl20, w->TextCtrl22, w->TextCtrl23,
+           w->TextCtrl24, w->TextCtrl35, w->TextCtrl25, w->TextCtrl26,
+           w->TextCtrl27, w->TextCtrl28},
+          w->Button13,
+          {w->TextCtrl10, w->TextCtrl11, w->TextCtrl13, w->TextCtrl14}};
+}
+
+// A full site: 15 rows of every category on slope "1 - 5 %", station
+// "Brno" and the climate-change increase; optionally all 17 measures with
+// small sizes on every replaceable surface, so that they fit and the
+// storage takes part of the runoff.
+template <typename Window>
+Window* makeFullSite(bool withMeasures) {
+  auto* w = new Window(nullptr, 1);
+  const SiteParts parts = partsOf(w);
+  fillRows(w);
+  parts.station->SetSelection(1);
+  send(parts.station, wxEVT_CHOICE, 1);
   w->CheckBox1->SetValue(true);
   send(w->CheckBox1, wxEVT_CHECKBOX, 1);
   if (withMeasures) {
@@ -165,15 +208,8 @@ Dimenz* makeFullSite(bool withMeasures) {
       w->CheckListBox1->Check(item);
       send(w->CheckListBox1, wxEVT_CHECKLISTBOX, static_cast<int>(item));
     }
-    wxTextCtrl* sizes[] = {
-        w->TextCtrl2,  w->TextCtrl3,  w->TextCtrl4,  w->TextCtrl5,
-        w->TextCtrl6,  w->TextCtrl7,  w->TextCtrl8,  w->TextCtrl9,
-        w->TextCtrl10, w->TextCtrl11, w->TextCtrl12, w->TextCtrl13,
-        w->TextCtrl14, w->TextCtrl15, w->TextCtrl18, w->TextCtrl19,
-        w->TextCtrl20, w->TextCtrl21, w->TextCtrl22, w->TextCtrl23,
-        w->TextCtrl24, w->TextCtrl25};
     for (int f = 0; f < slq::kMeasureSizeFieldCount; ++f)
-      sizes[f]->SetValue(
+      parts.sizes[f]->SetValue(
           slq::kMeasureSizeCells[f].column == slq::kMeasureVolumeCol ? "5"
                                                                      : "10");
     for (unsigned item = 0; item < w->CheckListBox2->GetCount(); ++item)
@@ -219,14 +255,16 @@ void reportRankingChoice(const char* what, int option, int otherOption) {
   wxTheApp->ProcessIdle();
 }
 
+template <typename Window>
 void reportCalculation(const char* what, bool withMeasures) {
-  Dimenz* w = makeFullSite(withMeasures);
+  Window* w = makeFullSite<Window>(withMeasures);
+  const SiteParts parts = partsOf(w);
   CountingBoxHook boxes;
   boxes.Register();
-  send(w->Button7, wxEVT_BUTTON);  // warm-up
+  send(parts.calculate, wxEVT_BUTTON);  // warm-up
   const auto samples = repeat(201, [&] {
     const Clock::time_point start = Clock::now();
-    send(w->Button7, wxEVT_BUTTON);
+    send(parts.calculate, wxEVT_BUTTON);
     return millisecondsSince(start);
   });
   boxes.Unregister();
@@ -234,11 +272,12 @@ void reportCalculation(const char* what, bool withMeasures) {
   if (boxes.shown)
     std::printf("  (%d message boxes were shown: the site is not complete)\n",
                 boxes.shown);
-  std::printf("  results: %s m3/s, %s m3 without; %s m3/s, %s m3 with measures\n",
-              w->TextCtrl26->GetValue().utf8_str().data(),
-              w->TextCtrl28->GetValue().utf8_str().data(),
-              w->TextCtrl30->GetValue().utf8_str().data(),
-              w->TextCtrl32->GetValue().utf8_str().data());
+  std::printf(
+      "  results: %s m3/s, %s m3 without; %s m3/s, %s m3 with measures\n",
+      parts.printed[0]->GetValue().utf8_str().data(),
+      parts.printed[1]->GetValue().utf8_str().data(),
+      parts.printed[2]->GetValue().utf8_str().data(),
+      parts.printed[3]->GetValue().utf8_str().data());
   w->Destroy();
   wxTheApp->ProcessIdle();
 }
@@ -272,6 +311,9 @@ int main(int argc, char** argv) {
 
   if (!startToolkit(argc, argv)) return 2;
   timeWindow([] { return new Dimenz(nullptr, 1); });  // warm-up
+  report("construct and show OrvenaFrame", repeat(runs, [] {
+           return timeWindow([] { return new OrvenaFrame(nullptr); });
+         }));
   report("construct and show Vyber", repeat(runs, [] {
            return timeWindow([] {
              return new Vyber(nullptr, 1, wxDefaultPosition, wxDefaultSize);
@@ -294,8 +336,12 @@ int main(int argc, char** argv) {
   // "Národní" and "Lokální".
   reportRankingChoice<prosazovani>(
       "one choice in prosazovani, 18 pictures re-set", 1, 3);
-  reportCalculation("one calculation, 15 rows, station, climate", false);
-  reportCalculation("one calculation, all 17 measures and storage", true);
+  reportCalculation<Dimenz>("one calculation, 15 rows, station, climate",
+                            false);
+  reportCalculation<Dimenz>("one calculation, all 17 measures and storage",
+                            true);
+  reportCalculation<Dimenzovani>(
+      "Dimenzovani: one calculation, all 17 measures", true);
   wxEntryCleanup();
   return 0;
 }

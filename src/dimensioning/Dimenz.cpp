@@ -935,14 +935,7 @@ void Dimenz::nastav_kategorie() {
   m_site.listReplaceableSurfaces(Nahrady);
 }
 
-arma::mat Dimenz::readAreaRows() const {
-  return m_site.readAreaMatrix(soucinitel_odtoku, helsinki_green_factor);
-}
-
-void Dimenz::Nacti_data_Ared() {
-  mat_Ared = readAreaRows();
-  dostupna_plocha_strechy = slq::roofArea(mat_Ared);
-}
+void Dimenz::Nacti_data_Ared() { slq::readAreaRows(*this, m_site); }
 
 void Dimenz::napln_mat_HDV() {
   mat_HDV = m_measures.fillTable(mat_HDV, rules().sizes);
@@ -962,7 +955,7 @@ void Dimenz::vymaz_zadani() {
 void Dimenz::Editovat_Click(wxCommandEvent&) { m_site.unlockPresetRows(); }
 
 int Dimenz::kontrola_zadani_sklonu() {
-  return slq::incompleteRowCount(readAreaRows());
+  return slq::incompleteRowCount(slq::areaMatrixOf(*this, m_site));
 }
 
 // ---------------------------------------------------------------------------
@@ -1104,11 +1097,7 @@ arma::mat Dimenz::zachyceno_v_nadrzi(arma::mat mat_Ared_HDV,
 }
 
 void Dimenz::investicni_naklady(arma::mat mat_HDV, arma::mat mat_ceny) {
-  const slq::CostEstimate costs =
-      slq::investmentCosts(mat_HDV, mat_ceny).value_or(slq::CostEstimate{});
-  TextCtrl34->SetValue(oddelovac_tisicu(costs.minimum));
-  TextCtrl35->SetValue(oddelovac_tisicu(costs.maximum));
-  TextCtrl36->SetValue(oddelovac_tisicu(costs.average));
+  slq::showCostEstimate(mat_HDV, mat_ceny, resultFields().costs);
 }
 
 wxString Dimenz::oddelovac_tisicu(float cena) {
@@ -1135,42 +1124,13 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
   const slq::CalculationInput input =
       slq::calculationInput(*this, TextCtrl16, Choice2, numberIn(TextCtrl1),
                             m_measures.volumeFieldsEnabled());
-  const slq::CalculationResult result = slq::runCalculation(input, rules());
-  Ared = 0;
-  if (result.problem != slq::InputProblem::None) {
-    if (const char* message = slq::problemMessage(result.problem))
-      slq::showErrorBox(message);
-    return;
-  }
-  const slq::RunTexts texts = slq::resultTexts(result, rules());
-  if (result.totalMismatch)
-    slq::showErrorBox(slq::problemMessage(slq::InputProblem::TotalMismatch));
+  slq::runAndShow(*this, input, rules(), resultFields());
+}
 
-  // Without measures.
-  TextCtrl26->SetValue(utf8(texts.without.peak));
-  TextCtrl27->SetValue(utf8(texts.without.specific));
-  Ared = result.peakWithout.reducedArea;
-  Ared_bezHDV = Ared;
-  slq::showRating(TextCtrl29, TextCtrl37, texts.without.rating);
-  TextCtrl29->SetValue(utf8(texts.without.kmzi));
-
-  // The measures on the surfaces and roofs.
-  submat_HDV = result.placement.measureRows;
-  submat_Nahrady = result.placement.matchedSurfaces;
-  mat_Ared_HDV = result.placement.areasWithMeasures;
-  slq::showPlacementWarnings(result);
-
-  // With measures, the costs and the volumes.
-  slq::showRating(TextCtrl33, TextCtrl38, texts.with.rating);
-  TextCtrl33->SetValue(utf8(texts.with.kmzi));
-  TextCtrl34->SetValue(utf8(texts.costs.minimum));
-  TextCtrl35->SetValue(utf8(texts.costs.maximum));
-  TextCtrl36->SetValue(utf8(texts.costs.average));
-  TextCtrl28->SetValue(utf8(texts.without.volume));
-  TextCtrl30->SetValue(utf8(texts.with.peak));
-  TextCtrl31->SetValue(utf8(texts.with.specific));
-  TextCtrl32->SetValue(utf8(texts.with.volume));
-  Ared = result.lastReducedArea;
+slq::ResultFields Dimenz::resultFields() const {
+  return {{TextCtrl26, TextCtrl27, TextCtrl28, TextCtrl29, TextCtrl37},
+          {TextCtrl30, TextCtrl31, TextCtrl32, TextCtrl33, TextCtrl38},
+          {TextCtrl34, TextCtrl35, TextCtrl36}};
 }
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,10 @@
 #include "dimensioning/MeasureControls.h"
 #include "dimensioning/SiteControls.h"
 
+namespace slq {
+struct ResultFields;
+}
+
 class wxButton;
 class wxCheckBox;
 class wxCheckListBox;
@@ -357,8 +361,9 @@ class Dimenz : public wxFrame {
   void bindHandlers();
   void fillTables();
 
-  arma::mat readAreaRows() const;
   void writeRaisedRainfall(float rainfall, float factor);
+  // Without measures, with measures, and the costs.
+  slq::ResultFields resultFields() const;
 
   // The site input and the measures panel, which the second dimensioning
   // window shares.

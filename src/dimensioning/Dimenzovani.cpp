@@ -22,7 +22,10 @@
 #include "common/Text.h"
 #include "common/model/NumberText.h"
 #include "dimensioning/ControlBuilders.h"
+#include "dimensioning/ResultDisplay.h"
+#include "dimensioning/model/CostEstimate.h"
 #include "dimensioning/model/DimensioningKernels.h"
+#include "dimensioning/model/DimensioningRun.h"
 #include "dimensioning/model/KeySplit.h"
 #include "dimensioning/model/RainfallGrid.h"
 #include "dimensioning/model/ReferenceTables.h"
@@ -1062,10 +1065,17 @@ void Dimenzovani::OnGrid2CellChange(wxGridEvent&) {
   if (CheckBox1->IsChecked() && TextCtrl32->IsShown()) raiseByPercentage();
 }
 
+double Dimenzovani::depthInGrid(int column) const {
+  return slq::readNumber(slq::bytesOf(Grid2->GetCellValue(0, column)));
+}
+
+double Dimenzovani::designDepth() const {
+  return depthInGrid(slq::kDesignDepthGridColumn);
+}
+
 int Dimenzovani::Nacti_srazkova_data() {
   for (int d = 0; d < slq::kRainDurationCount; ++d)
-    mat_obem_srazky(1, d) = slq::readNumber(
-        slq::bytesOf(Grid2->GetCellValue(0, slq::gridColumnOfDuration(d))));
+    mat_obem_srazky(1, d) = depthInGrid(slq::gridColumnOfDuration(d));
   return slq::missingDepthCount(mat_obem_srazky.row(1));
 }
 
@@ -1115,7 +1125,67 @@ void Dimenzovani::napln_mat_HDV() {
   mat_HDV = m_measures.fillTable(mat_HDV, rules().sizes);
 }
 
-void Dimenzovani::OnButtonVypocetClick(wxCommandEvent&) {}
+void Dimenzovani::Nacti_data_Ared() { slq::readAreaRows(*this, m_site); }
+
+int Dimenzovani::kontrola_zadani_sklonu() {
+  return slq::incompleteRowCount(slq::areaMatrixOf(*this, m_site));
+}
+
+void Dimenzovani::vymaz_vysledky() {
+  for (wxTextCtrl* field :
+       {TextCtrl10, TextCtrl11, TextCtrl12, TextCtrl13, TextCtrl14, TextCtrl21,
+        TextCtrl29, TextCtrl31, TextCtrl30, TextCtrl34, TextCtrl33})
+    field->Clear();
+}
+
+float Dimenzovani::Vypocet_max_odtoku(arma::mat mat_Ared) {
+  const slq::PeakRunoff runoff = slq::peakRunoff(mat_Ared, designDepth());
+  Ared = runoff.reducedArea;
+  return runoff.peak;
+}
+
+float Dimenzovani::Vypocet_obemu_srazkove_vody(float, arma::mat mat_Ared) {
+  return slq::runoffVolume(mat_Ared, designDepth());
+}
+
+float Dimenzovani::Vypocet_KMZI(arma::mat mat_Ared) {
+  return slq::kmzi(mat_Ared, numberIn(TextCtrl1));
+}
+
+float Dimenzovani::Odecti_objem_HDV(float objem) {
+  return slq::subtractStorage(objem, mat_HDV, m_measures.volumeFieldsEnabled(),
+                              rules().storageRows);
+}
+
+void Dimenzovani::investicni_naklady(arma::mat mat_HDV, arma::mat mat_ceny) {
+  slq::showCostEstimate(mat_HDV, mat_ceny, resultFields().costs);
+}
+
+wxString Dimenzovani::oddelovac_tisicu(float cena) {
+  return utf8(slq::groupThousands(cena));
+}
+
+// The depths of the rainfall grid are read with the other inputs; a missing
+// one stops the run only after Q, q and both KMZI are on screen.
+void Dimenzovani::OnButtonVypocetClick(wxCommandEvent&) {
+  celkova_plocha = singleIn(TextCtrl1);
+  vymaz_vysledky();
+  Nacti_data_Ared();
+  napln_mat_HDV();
+
+  slq::CalculationInput input =
+      slq::calculationInput(*this, TextCtrl1, Choice3, designDepth(),
+                            m_measures.volumeFieldsEnabled());
+  input.missingDepths = Nacti_srazkova_data();
+  slq::runAndShow(*this, input, rules(), resultFields());
+}
+
+// The rating shows as the colour of the KMZI fields alone.
+slq::ResultFields Dimenzovani::resultFields() const {
+  return {{TextCtrl10, TextCtrl21, TextCtrl11, TextCtrl12, nullptr},
+          {TextCtrl13, TextCtrl31, TextCtrl14, TextCtrl29, nullptr},
+          {TextCtrl30, TextCtrl34, TextCtrl33}};
+}
 
 // ---------------------------------------------------------------------------
 // Help boxes

@@ -16,6 +16,10 @@
 #include "dimensioning/MeasureControls.h"
 #include "dimensioning/SiteControls.h"
 
+namespace slq {
+struct ResultFields;
+}
+
 class wxButton;
 class wxCheckBox;
 class wxCheckListBox;
@@ -130,6 +134,18 @@ class Dimenzovani : public wxFrame {
   void zapni_tlacitko(int pripad);
   void vypni_tlacitko(int pripad);
   void napln_mat_HDV();
+  // Calculation. The kernels read the 15-minute depth of the rainfall grid
+  // and the total-area field as they stand when they run.
+  void Nacti_data_Ared();
+  int kontrola_zadani_sklonu();
+  void vymaz_vysledky();
+  float Vypocet_max_odtoku(arma::mat mat_Ared);
+  // The reduced area it is given is not read.
+  float Vypocet_obemu_srazkove_vody(float Ared, arma::mat mat_Ared);
+  float Vypocet_KMZI(arma::mat mat_Ared);
+  float Odecti_objem_HDV(float objem);
+  void investicni_naklady(arma::mat mat_HDV, arma::mat mat_ceny);
+  wxString oddelovac_tisicu(float cena);
 
   static const long ID_STATICBOX3;
   static const long ID_STATICBOX7;
@@ -364,6 +380,11 @@ class Dimenzovani : public wxFrame {
   void fillTables();
 
   void raiseByPercentage();
+  // The depth in a column of the rainfall grid, and the design depth.
+  double depthInGrid(int column) const;
+  double designDepth() const;
+  // Without measures, with measures, and the costs.
+  slq::ResultFields resultFields() const;
 
   // The site input and the measures panel, shared with the first window.
   slq::SiteControls m_site;

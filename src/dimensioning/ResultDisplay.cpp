@@ -9,6 +9,31 @@
 
 namespace slq {
 
+namespace {
+
+// A depth of the rainfall grid that is not above 0, found after the KMZI
+// with measures was shown.
+const char* const kMissingDepthsMessage =
+    u8"Vyplntě místně platná srážková data do tabulky 'Návrhové úhrny "
+    u8"srážek'.";
+
+void showText(wxTextCtrl* field, const std::string& text) {
+  field->SetValue(utf8(text));
+}
+
+// Peak and specific runoff; the volume comes later in the run.
+void showFlows(const ResultPanelFields& fields, const ResultTexts& texts) {
+  showText(fields.peak, texts.peak);
+  showText(fields.specific, texts.specific);
+}
+
+void showKmzi(const ResultPanelFields& fields, const ResultTexts& texts) {
+  showRating(fields.kmzi, fields.rating, texts.rating);
+  showText(fields.kmzi, texts.kmzi);
+}
+
+}  // namespace
+
 void readTicks(CalculationInput& input, const wxCheckListBox* measures,
                const wxCheckListBox* surfaces,
                const wxString (&surfaceNames)[kAreaRowCount]) {
@@ -60,6 +85,43 @@ void showRating(wxTextCtrl* kmziField, wxTextCtrl* ratingField,
   ratingField->SetBackgroundColour(colourOf(rating.look.ratingField));
   ratingField->SetValue(utf8(rating.look.word));
   ratingField->Refresh();
+}
+
+void showCosts(const CostTexts& costs, const CostFields& fields) {
+  showText(fields.minimum, costs.minimum);
+  showText(fields.maximum, costs.maximum);
+  showText(fields.average, costs.average);
+}
+
+void showCostEstimate(const arma::mat& measures, const arma::mat& prices,
+                      const CostFields& fields) {
+  showCosts(
+      costTexts(investmentCosts(measures, prices).value_or(CostEstimate{})),
+      fields);
+}
+
+void showRun(const CalculationResult& result, const WindowRules& rules,
+             const ResultFields& fields) {
+  if (result.problem != InputProblem::None) {
+    if (const char* message = problemMessage(result.problem))
+      showErrorBox(message);
+    return;
+  }
+  const RunTexts texts = resultTexts(result, rules);
+  if (result.totalMismatch)
+    showErrorBox(problemMessage(InputProblem::TotalMismatch));
+  showFlows(fields.without, texts.without);
+  showKmzi(fields.without, texts.without);
+  showPlacementWarnings(result);
+  showKmzi(fields.with, texts.with);
+  if (result.rainfallMissing) {
+    showErrorBox(kMissingDepthsMessage);
+    return;
+  }
+  showCosts(texts.costs, fields.costs);
+  showText(fields.without.volume, texts.without.volume);
+  showFlows(fields.with, texts.with);
+  showText(fields.with.volume, texts.with.volume);
 }
 
 }  // namespace slq

@@ -1,6 +1,7 @@
 #pragma once
 // What both dimensioning windows do around a calculation run: read the
-// ticks of their lists into its input, and show its messages and ratings.
+// ticks of their lists into its input, and show its messages, results and
+// ratings.
 
 #include <wx/choice.h>
 #include <wx/string.h>
@@ -58,5 +59,58 @@ void showPlacementWarnings(const CalculationResult& result);
 // window that shows the rating as a colour only has no rating field.
 void showRating(wxTextCtrl* kmziField, wxTextCtrl* ratingField,
                 const RatingOutput& rating);
+
+// The result fields of one panel; `rating` is null in a window that shows
+// the rating as the KMZI field's colour only.
+struct ResultPanelFields {
+  wxTextCtrl* peak;
+  wxTextCtrl* specific;
+  wxTextCtrl* volume;
+  wxTextCtrl* kmzi;
+  wxTextCtrl* rating;
+};
+
+struct CostFields {
+  wxTextCtrl* minimum;
+  wxTextCtrl* maximum;
+  wxTextCtrl* average;
+};
+
+struct ResultFields {
+  ResultPanelFields without;  // results without measures
+  ResultPanelFields with;     // results with measures
+  CostFields costs;
+};
+
+void showCosts(const CostTexts& costs, const CostFields& fields);
+
+// The cost estimate of a measure table (every row, ticked or not) with its
+// prices, grouped into the cost fields.
+void showCostEstimate(const arma::mat& measures, const arma::mat& prices,
+                      const CostFields& fields);
+
+// Shows a run in its order (DimensioningRun.h): the message of a failed
+// check, or the results with the warnings and the message of a missing
+// rainfall depth at their places. A field is written only when the run
+// reaches it, so a stopped run leaves the rest as the window cleared them.
+void showRun(const CalculationResult& result, const WindowRules& rules,
+             const ResultFields& fields);
+
+// Runs the calculation of a window by its rules, shows the run, and keeps
+// the working members it leaves, which both windows name alike: the reduced
+// areas and the matrices of the placement.
+template <typename Window>
+void runAndShow(Window& w, const CalculationInput& input,
+                const WindowRules& rules, const ResultFields& fields) {
+  const CalculationResult result = runCalculation(input, rules);
+  showRun(result, rules, fields);
+  w.Ared = 0;
+  if (result.problem != InputProblem::None) return;
+  w.Ared_bezHDV = result.peakWithout.reducedArea;
+  w.submat_HDV = result.placement.measureRows;
+  w.submat_Nahrady = result.placement.matchedSurfaces;
+  w.mat_Ared_HDV = result.placement.areasWithMeasures;
+  w.Ared = result.lastReducedArea;
+}
 
 }  // namespace slq

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "dimensioning/model/DimensioningKernels.h"
 #include "dimensioning/model/ReferenceTables.h"
 
 class wxButton;
@@ -119,6 +120,21 @@ void nameRowMembers(Window& window, const SiteControls& site) {
     window.*categories[r] = site.categories[r];
     window.*slopes[r] = site.slopes[r];
   }
+}
+
+// The area matrix of the rows as they read now, with a window's own
+// runoff coefficient and green factor tables.
+template <typename Window>
+arma::mat areaMatrixOf(const Window& w, const SiteControls& site) {
+  return site.readAreaMatrix(w.soucinitel_odtoku, w.helsinki_green_factor);
+}
+
+// Reads the rows into a window's area matrix (mat_Ared) and roof area
+// (dostupna_plocha_strechy), which both windows name alike.
+template <typename Window>
+void readAreaRows(Window& w, const SiteControls& site) {
+  w.mat_Ared = areaMatrixOf(w, site);
+  w.dostupna_plocha_strechy = roofArea(w.mat_Ared);
 }
 
 }  // namespace slq

@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
+#include <wx/colour.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -22,6 +23,40 @@
 #include "common/Text.h"
 
 namespace slq::test::dimensioning {
+
+// Boxes of a calculation that both windows show, texts as the windows
+// write them.
+inline const char* const kIncompleteRow =
+    "Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
+    "\"Kategorie\" plochy nebo její \"Sklon\".";
+inline const char* const kNoStation =
+    "Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.";
+inline const char* const kNoArea =
+    "Nekompletní zadání!\n\n Není zadána žádná plocha území.";
+inline const char* const kMismatch =
+    "Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích "
+    "ploch.";
+inline const char* const kNoSurface =
+    "Pro realizaci HDV není dostatečná plocha.";
+inline const char* const kNoRoofs =
+    "Pro zealizaci HDV není dostatek střešních ploch.";
+
+// Background of a KMZI field by its rating, and without a rating.
+inline const wxColour kInsufficient(255, 0, 0);
+inline const wxColour kBasic(245, 220, 120);
+inline const wxColour kVeryGood(200, 245, 200);
+inline const wxColour kExcellent(0, 255, 0);
+inline const wxColour kWhite(255, 255, 255);
+
+// Items of the measure list (measure number - 1).
+constexpr int kDryBasin = 0;
+constexpr int kRetentionTank = 1;
+constexpr int kUndergroundTank = 2;
+constexpr int kRainGarden = 3;
+constexpr int kGreenRoofs = 4;
+constexpr int kAreaInfiltration = 5;
+constexpr int kStorageTank = 11;
+constexpr int kWaterFeatures = 16;
 
 // Answers a message box with OK and keeps its text; used with Optional()
 // where a step may or may not show a box.
@@ -96,6 +131,13 @@ inline std::vector<std::string> itemsOf(const wxCheckListBox* list) {
   for (unsigned i = 0; i < list->GetCount(); ++i)
     items.push_back(list->GetString(i).utf8_string());
   return items;
+}
+
+// Ticks a measure if it is not ticked yet and types a size into a field.
+template <typename Window>
+void plan(Window* w, int item, wxTextCtrl* field, const char* size) {
+  if (!w->CheckListBox1->IsChecked(item)) setTick(w->CheckListBox1, item, true);
+  type(field, size);
 }
 
 template <typename Window>

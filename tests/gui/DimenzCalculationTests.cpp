@@ -23,26 +23,11 @@ using namespace slq::test::dimenz;
 using slq::test::ExpectMessage;
 using Texts = std::vector<std::string>;
 
-const wxColour kBasic(245, 220, 120);
-const wxColour kInsufficient(255, 0, 0);
-const wxColour kVeryGood(200, 245, 200);
-const wxColour kExcellent(0, 255, 0);
-const wxColour kWhite(255, 255, 255);
 const wxColour kPanel4(80, 140, 255);
 const wxColour kPanel5(100, 230, 155);
 
-const char* const kIncompleteRow =
-    "Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
-    "\"Kategorie\" plochy nebo její \"Sklon\".";
-const char* const kNoStation =
-    "Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.";
 const char* const kNoRainfall =
     "Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.";
-const char* const kNoArea =
-    "Nekompletní zadání!\n\n Není zadána žádná plocha území.";
-const char* const kMismatch =
-    "Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích "
-    "ploch.";
 
 class DimenzCalculation : public slq::test::WindowTest {
  protected:

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "common/model/NumberText.h"
 #include "common/Text.h"
+#include "common/model/NumberText.h"
 #include "dimensioning/Dimenz.h"
 #include "gui/DimenzDriver.h"
+#include "gui/RandomSession.h"
 #include "support/Dialogs.h"
 #include "support/Windows.h"
 
@@ -27,19 +28,11 @@ using namespace slq::test::dimenz;
 using slq::test::ExpectMessage;
 using Texts = std::vector<std::string>;
 
-const char* const kNoSurface = "Pro realizaci HDV není dostatečná plocha.";
-const char* const kNoRoofs = "Pro zealizaci HDV není dostatek střešních ploch.";
-const wxColour kBasic(245, 220, 120);
-
-// List items of the measure list (measure number - 1).
-constexpr int kDryBasin = 0;          // 1: area TextCtrl2, volume TextCtrl3
-constexpr int kRetentionTank = 1;     // 2: area TextCtrl4, volume TextCtrl5
-constexpr int kUndergroundTank = 2;   // 3: volume TextCtrl6
-constexpr int kRainGarden = 3;        // 4: area TextCtrl7
-constexpr int kGreenRoofs = 4;        // 5: TextCtrl8 extensive, 9 intensive
-constexpr int kAreaInfiltration = 5;  // 6: area TextCtrl10
-constexpr int kStorageTank = 11;      // 12: volume TextCtrl19
-constexpr int kWaterFeatures = 16;    // 17: area TextCtrl25
+// Size fields of the measures used here: dry basin TextCtrl2 (area) and
+// TextCtrl3 (volume), retention tank TextCtrl4 and TextCtrl5, underground
+// tank TextCtrl6, rain garden TextCtrl7, green roofs TextCtrl8 (extensive)
+// and TextCtrl9 (intensive), area infiltration TextCtrl10, rainwater storage
+// TextCtrl19, water features TextCtrl25.
 
 // Items of the replaceable-surface list for the housing site (rows 2..7).
 constexpr int kPavedRoads = 0;    // row 2, 2700 m²
@@ -54,12 +47,6 @@ class DimenzMeasures : public slq::test::WindowTest {
     Dimenz* w = new Dimenz(nullptr, 1);
     fillKeyedSite(w, 0, "10000");
     return w;
-  }
-
-  static void plan(Dimenz* w, int item, wxTextCtrl* field, const char* size) {
-    if (!w->CheckListBox1->IsChecked(item))
-      setTick(w->CheckListBox1, item, true);
-    type(field, size);
   }
 
   static void calculate(Dimenz* w) { click(w->Button7); }
@@ -470,189 +457,58 @@ TEST_F(DimenzMeasures, BadSizesNeverShowANonFiniteNumber) {
 // ---------------------------------------------------------------------------
 // A long session of random input over the whole window
 
-class RandomSession {
- public:
-  static constexpr const char* kTexts[] = {
-      "",     "---",   "0",    "1",      "12",     "250", "10000",
-      "-5",   "-250",  "12,5", "  7abc", "nan",    "inf", "-inf",
-      "0x10", "1e999", "1e12", "3e38",   "-3e38",  "0.4", "250.5",
-      "16.5", "20",    "20.5", "15",     "1e-300", "abc", "99999999"};
-
-  static bool isRandomText(const std::string& text) {
-    return std::any_of(std::begin(kTexts), std::end(kTexts),
-                       [&](const char* t) { return text == t; });
-  }
-
-  RandomSession(Dimenz* window, unsigned seed) : w(window), m_random(seed) {}
-
-  // One user action; returns the texts of the boxes it showed.
-  std::vector<std::string> step() {
-    std::vector<std::string> shown;
-    const int action = pick(100);
-    wxTEST_DIALOG(act(action), RecordMessage(&shown).Optional(),
-                  RecordMessage(&shown).Optional(),
-                  RecordMessage(&shown).Optional(),
-                  RecordMessage(&shown).Optional());
-    return shown;
-  }
-
-  bool lastWasCalculation() const { return m_calculated; }
-
- private:
-  int pick(int n) {
-    return std::uniform_int_distribution<int>(0, n - 1)(m_random);
-  }
-
-  std::string randomText() {
-    return kTexts[pick(static_cast<int>(std::size(kTexts)))];
-  }
-
-  void typeInto(wxTextCtrl* field) {
-    if (!field->IsEnabled() || !field->IsShown()) return;
-    type(field, randomText().c_str());
-  }
-
-  void chooseIn(wxChoice* choice) {
-    if (!choice->IsEnabled()) return;
-    choose(choice, pick(static_cast<int>(choice->GetCount())));
-  }
-
-  // What a user does after a refused run: gives every row with an area a
-  // category and a slope, and the site a rainfall.
-  void completeInput() {
-    for (int r = 0; r < 15; ++r) {
-      if (slq::readNumber(textOf(areaFields(w)[r])) <= 0) continue;
-      wxChoice* category = categoryChoices(w)[r];
-      if (category->GetSelection() == wxNOT_FOUND) {
-        if (!category->IsEnabled() && w->Button2->IsEnabled())
-          click(w->Button2);
-        if (category->IsEnabled()) choose(category, pick(12));
-      }
-      if (slopeChoices(w)[r]->GetSelection() == wxNOT_FOUND)
-        choose(slopeChoices(w)[r], pick(3));
-    }
-    if (slq::readNumber(textOf(w->TextCtrl1)) == 0)
-      choose(w->Choice2, 1 + pick(22));
-  }
-
-  void act(int action) {
-    m_calculated = false;
-    if (action < 20) {
-      typeInto(areaFields(w)[pick(15)]);
-    } else if (action < 28) {
-      typeInto(w->TextCtrl16);
-    } else if (action < 32) {
-      typeInto(w->TextCtrl1);
-    } else if (action < 36) {
-      typeInto(w->TextCtrl17);
-    } else if (action < 46) {
-      typeInto(sizeFields(w)[pick(22)]);
-    } else if (action < 54) {
-      chooseIn(categoryChoices(w)[pick(15)]);
-    } else if (action < 60) {
-      chooseIn(slopeChoices(w)[pick(15)]);
-    } else if (action < 64) {
-      chooseIn(w->Choice1);
-    } else if (action < 67) {
-      chooseIn(w->Choice2);
-    } else if (action < 69) {
-      setTick(w->CheckBox1, !w->CheckBox1->IsChecked());
-    } else if (action < 77) {
-      const int item = pick(17);
-      setTick(w->CheckListBox1, item, !w->CheckListBox1->IsChecked(item));
-    } else if (action < 80) {
-      const int count = static_cast<int>(w->CheckListBox2->GetCount());
-      if (count > 0) {
-        const int item = pick(count);
-        w->CheckListBox2->Check(item, !w->CheckListBox2->IsChecked(item));
-      }
-    } else if (action < 82) {
-      click(w->Button1);
-    } else if (action < 84) {
-      if (w->Button2->IsEnabled()) click(w->Button2);
-    } else if (action < 90) {
-      completeInput();
-    } else {
-      click(w->Button7);
-      m_calculated = true;
-    }
-  }
-
-  Dimenz* w;
-  std::mt19937 m_random;
-  bool m_calculated = false;
-};
-
-// Whether every number of the site is small enough that no sum can leave
-// the single-precision range; only then must every result be shown.
-bool moderateSite(Dimenz* w) {
-  const double limit = 1e30;
-  const double rainfall =
-      std::fabs(slq::readNumber(slq::bytesOf(w->TextCtrl1->GetValue())));
-  return arma::abs(w->mat_Ared.col(0)).max() < limit &&
-         arma::abs(w->mat_HDV.cols(0, 1)).max() < limit && rainfall < limit;
+SessionControls sessionControls(Dimenz* w) {
+  SessionControls c = commonSessionControls(w);
+  c.total = w->TextCtrl16;
+  c.sizes = sizeFields(w);
+  c.station = w->Choice2;
+  c.clear = w->Button1;
+  c.edit = w->Button2;
+  c.calculate = w->Button7;
+  c.rainfallActions = {
+      [w](RandomSession& s) { s.typeInto(w->TextCtrl1); },
+      [w](RandomSession& s) { s.typeInto(w->TextCtrl17); },
+  };
+  c.rainfallMissing = [w] {
+    return slq::readNumber(textOf(w->TextCtrl1)) == 0;
+  };
+  return c;
 }
 
 TEST_F(DimenzMeasures, RandomSessionNeverShowsNonFiniteNumbersOrHangs) {
-  const char* const kBlocking[] = {
-      "Nekompletní zadání!\n\n V některém řádku zadání není zvolena "
-      "\"Kategorie\" plochy nebo její \"Sklon\".",
-      "Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.",
+  const std::vector<const char*> kBlocking = {
+      kIncompleteRow, kNoStation,
       "Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.",
-      "Nekompletní zadání!\n\n Není zadána žádná plocha území."};
+      kNoArea};
   Dimenz* w = new Dimenz(nullptr, 1);
   // A sensible start, so that many runs get through their checks.
   fillKeyedSite(w, 0, "10000");
-  const std::vector<wxTextCtrl*> inputs = inputFields(w);
-  RandomSession session(w, 20261214u);
-  int calculations = 0;
-  int blocked = 0;
-  int complete = 0;  // runs on a site whose every result must show
-  for (int i = 0; i < 3000; ++i) {
-    const std::vector<std::string> shown = session.step();
-    for (wxTextCtrl* field : allTextFields(w)) {
-      const wxString text = field->GetValue().Lower();
-      if (!text.Contains("nan") && !text.Contains("inf")) continue;
-      // Only the user's own typing may read so.
-      const bool typed =
-          std::find(inputs.begin(), inputs.end(), field) != inputs.end() &&
-          RandomSession::isRandomText(textOf(field));
-      ASSERT_TRUE(typed) << "step " << i << ": " << field->GetName()
-                         << " shows " << textOf(field);
-    }
-    if (!session.lastWasCalculation()) continue;
-    ++calculations;
-    const bool stopped =
-        !shown.empty() &&
-        std::any_of(std::begin(kBlocking), std::end(kBlocking),
-                    [&](const char* m) {
-                      return shown.front() == slq::utf8(m).utf8_string();
-                    });
-    if (stopped) {
-      ++blocked;
-      EXPECT_EQ(shown.size(), 1u) << "step " << i;
+  RandomSession session(sessionControls(w), 20261214u);
+  const auto judge = [&](const std::vector<std::string>& shown, int step) {
+    if (firstShownIsOneOf(shown, kBlocking)) {
+      EXPECT_EQ(shown.size(), 1u) << "step " << step;
       for (wxTextCtrl* field : resultFields(w))
-        EXPECT_EQ(textOf(field), "") << "step " << i;
-    } else if (moderateSite(w)) {
-      ++complete;
+        EXPECT_EQ(textOf(field), "") << "step " << step;
+      return PressOutcome::Stopped;
+    }
+    if (moderateSite(w->mat_Ared, w->mat_HDV,
+                     slq::readNumber(textOf(w->TextCtrl1)))) {
+      // The specific runoff and the KMZI stay empty while the total reads 0.
       for (wxTextCtrl* field :
            {w->TextCtrl26, w->TextCtrl28, w->TextCtrl30, w->TextCtrl32,
             w->TextCtrl34, w->TextCtrl35, w->TextCtrl36})
         EXPECT_FALSE(textOf(field).empty())
-            << "step " << i << ": " << field->GetName();
-    } else {
-      // Sums beyond single precision are left empty rather than shown.
-      const std::vector<wxTextCtrl*> results = resultFields(w);
-      EXPECT_TRUE(
-          std::any_of(results.begin(), results.end(),
-                      [](wxTextCtrl* field) { return !textOf(field).empty(); }))
-          << "step " << i;
+            << "step " << step << ": " << field->GetName();
+      return PressOutcome::Complete;
     }
-    if (HasFailure()) break;
-  }
-  EXPECT_GT(calculations, 100);
-  EXPECT_GT(blocked, 0);
-  EXPECT_GT(complete, 10);
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    return expectSomeResult(resultFields(w));
+  };
+  const SessionCounts counts = runSession(
+      w, [w] { return inputFields(w); }, session, 3000, judge);
+  EXPECT_GT(counts.calculations, 100);
+  EXPECT_GT(counts.stopped, 0);
+  EXPECT_GT(counts.complete, 10);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ using test::ticks;
 
 const char* const kPaved = kSurfaceCategoryNames[1];
 const char* const kUnpaved = kSurfaceCategoryNames[3];
+const char* const kGravel = kSurfaceCategoryNames[4];
 const char* const kLawn = kSurfaceCategoryNames[6];
 const char* const kTrees = kSurfaceCategoryNames[9];
 
@@ -216,6 +217,55 @@ TEST(MeasurePlacement, SurfacesRunningOutMeansTheMeasuresDoNotFit) {
   // The half-placed measure rows go with them.
   EXPECT_EQ(p.measureRows.n_rows, 0u);
   EXPECT_EQ(p.measureRows.n_cols, 6u);
+}
+
+// Measures of 1.1 and 12.3 m² on a first surface of 5.05 m²: the second
+// measure is split there, and its pieces, each rounded to single precision,
+// add up to a little more than the needed area when the measures are used
+// up. Placement ends there with every measure placed; the piece placed
+// whole on the gravel carries the volume.
+TEST(MeasurePlacement, PiecesWithDecimalsEndWithTheMeasures) {
+  const arma::mat site = areaMatrix({{5.05, 1, 0}, {99.95, 4, 0}});
+  const MeasurePlacement p = place(
+      site, measuresWith({{3, 0, 1.1}, {5, 0, 12.3}, {5, 1, 2}}), ticks({3, 5}),
+      {kPaved, kGravel}, test::names(site), 0, RoofRows::EveryRoofRow);
+  EXPECT_FALSE(p.areaInsufficient);
+  const arma::mat& m = p.areasWithMeasures;
+  ASSERT_EQ(m.n_rows, 18u);
+  EXPECT_EQ(m(0, kAreaCol), 0);
+  EXPECT_NEAR(m(1, kAreaCol), 91.6, 1e-5);
+  EXPECT_NEAR(m(15, kAreaCol), 1.1, 1e-6);
+  EXPECT_NEAR(m(16, kAreaCol), 3.95, 1e-5);
+  EXPECT_NEAR(m(17, kAreaCol), 8.35, 1e-5);
+  EXPECT_EQ(m(16, kVolumeCol), 0);
+  EXPECT_EQ(m(17, kVolumeCol), 2);
+}
+
+// Near an exact fit the rounding of the pieces decides whether the last one
+// fits. Either way nothing is read beyond the lists, and the measures are
+// placed whole, moving area from the surfaces to themselves, or not at all.
+TEST(MeasurePlacement, NearAnExactFitMeasuresArePlacedWholeOrNotAtAll) {
+  for (double second : {8.3, 8.349999, 8.35, 8.350001, 8.3500005, 8.4}) {
+    SCOPED_TRACE(second);
+    const arma::mat site = areaMatrix({{5.05, 1, 0}, {second, 4, 0}});
+    const MeasurePlacement p =
+        place(site, measuresWith({{3, 0, 1.1}, {5, 0, 12.3}}), ticks({3, 5}),
+              {kPaved, kGravel}, test::names(site), 0);
+    if (p.areaInsufficient) {
+      EXPECT_TRUE(arma::approx_equal(p.areasWithMeasures, site, "absdiff", 0));
+      EXPECT_EQ(p.measureRows.n_rows, 0u);
+      continue;
+    }
+    const arma::mat& m = p.areasWithMeasures;
+    ASSERT_GT(m.n_rows, 15u);
+    EXPECT_NEAR(arma::accu(m.col(kAreaCol).rows(15, m.n_rows - 1)), 13.4, 1e-5);
+    EXPECT_NEAR(arma::accu(m.col(kAreaCol)), 5.05 + second, 1e-5);
+  }
+  // 13.35 m² do not hold 13.4.
+  const arma::mat small = areaMatrix({{5.05, 1, 0}, {8.3, 4, 0}});
+  EXPECT_TRUE(place(small, measuresWith({{3, 0, 1.1}, {5, 0, 12.3}}),
+                    ticks({3, 5}), {kPaved, kGravel}, test::names(small), 0)
+                  .areaInsufficient);
 }
 
 TEST(MeasurePlacement, TablesOfAnotherShapeAreRefused) {

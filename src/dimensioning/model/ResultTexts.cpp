@@ -30,6 +30,11 @@ void writeFlows(ResultTexts& texts, const PeakRunoff& peak, float specific,
 
 }  // namespace
 
+CostTexts costTexts(const CostEstimate& costs) {
+  return {groupThousands(costs.minimum), groupThousands(costs.maximum),
+          groupThousands(costs.average)};
+}
+
 RunTexts resultTexts(const CalculationResult& r, const WindowRules& rules) {
   RunTexts t;
   const int places = rules.volumeDecimals;
@@ -45,8 +50,7 @@ RunTexts resultTexts(const CalculationResult& r, const WindowRules& rules) {
     t.with.peak = t.with.specific = "0";
     if (rules.storage == StorageRule::Capture) t.with.volume = "0";
   }
-  t.costs = {groupThousands(r.costs.minimum), groupThousands(r.costs.maximum),
-             groupThousands(r.costs.average)};
+  t.costs = costTexts(r.costs);
   return t;
 }
 

@@ -31,6 +31,9 @@ struct CostTexts {
   std::string average;
 };
 
+// The grouped minimum, maximum and average of a cost estimate.
+CostTexts costTexts(const CostEstimate& costs);
+
 struct RunTexts {
   ResultTexts without;  // results without measures
   ResultTexts with;     // results with measures

@@ -1,0 +1,268 @@
+#pragma once
+// A long seeded session of random user actions over a dimensioning window:
+// the same texts, the same kinds of action in the same proportions and the
+// same checks for both windows. Each window names its controls and judges
+// what a press of "Výpočet" must have shown.
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <armadillo>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/model/NumberText.h"
+#include "gui/DimensioningDriver.h"
+
+namespace slq::test::dimensioning {
+
+class RandomSession;
+
+// The controls a session works on. Rainfall actions are the window's own
+// (typing a design depth, a grid cell, the climate-change percentage).
+struct SessionControls {
+  std::vector<wxTextCtrl*> areas;
+  std::vector<wxChoice*> categories;
+  std::vector<wxChoice*> slopes;
+  wxTextCtrl* total = nullptr;
+  std::vector<wxTextCtrl*> sizes;
+  wxChoice* developmentType = nullptr;
+  wxChoice* station = nullptr;
+  wxCheckBox* climate = nullptr;
+  wxCheckListBox* measures = nullptr;
+  wxCheckListBox* surfaces = nullptr;
+  wxButton* clear = nullptr;      // "Vymazat"
+  wxButton* edit = nullptr;       // "Editovat"
+  wxButton* calculate = nullptr;  // "Výpočet"
+  std::vector<std::function<void(RandomSession&)>> rainfallActions;
+  // Whether the rainfall as it stands would stop a calculation.
+  std::function<bool()> rainfallMissing;
+  // Where a total that differs from the rows stops a calculation: makes
+  // the rows' sum the total again, as a user would after the message.
+  std::function<void()> matchTotal;
+};
+
+// The controls that both windows name alike; the window adds the rest.
+template <typename Window>
+SessionControls commonSessionControls(Window* w) {
+  SessionControls c;
+  c.areas = areaFields(w);
+  c.categories = categoryChoices(w);
+  c.slopes = slopeChoices(w);
+  c.developmentType = w->Choice1;
+  c.climate = w->CheckBox1;
+  c.measures = w->CheckListBox1;
+  c.surfaces = w->CheckListBox2;
+  return c;
+}
+
+class RandomSession {
+ public:
+  static constexpr const char* kTexts[] = {
+      "",     "---",   "0",    "1",      "12",     "250", "10000",
+      "-5",   "-250",  "12,5", "  7abc", "nan",    "inf", "-inf",
+      "0x10", "1e999", "1e12", "3e38",   "-3e38",  "0.4", "250.5",
+      "16.5", "20",    "20.5", "15",     "1e-300", "abc", "99999999"};
+
+  static bool isRandomText(const std::string& text) {
+    return std::any_of(std::begin(kTexts), std::end(kTexts),
+                       [&](const char* t) { return text == t; });
+  }
+
+  RandomSession(SessionControls controls, unsigned seed)
+      : c(std::move(controls)), m_random(seed) {}
+
+  // One user action; the texts of the boxes it showed.
+  std::vector<std::string> step() {
+    std::vector<std::string> shown;
+    const int action = pick(100);
+    wxTEST_DIALOG(act(action), RecordMessage(&shown).Optional(),
+                  RecordMessage(&shown).Optional(),
+                  RecordMessage(&shown).Optional(),
+                  RecordMessage(&shown).Optional());
+    return shown;
+  }
+
+  bool lastWasCalculation() const { return m_calculated; }
+
+  int pick(int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(m_random);
+  }
+
+  std::string randomText() {
+    return kTexts[pick(static_cast<int>(std::size(kTexts)))];
+  }
+
+  void typeInto(wxTextCtrl* field) {
+    if (!field->IsEnabled() || !field->IsShown()) return;
+    type(field, randomText().c_str());
+  }
+
+ private:
+  void chooseIn(wxChoice* choice) {
+    if (!choice->IsEnabled()) return;
+    choose(choice, pick(static_cast<int>(choice->GetCount())));
+  }
+
+  // What a user does after a refused run: gives every row with an area a
+  // category and a slope, the site a rainfall and, where the window asks
+  // for it, a total that matches the rows.
+  void completeInput() {
+    for (std::size_t r = 0; r < c.areas.size(); ++r) {
+      if (slq::readNumber(textOf(c.areas[r])) <= 0) continue;
+      wxChoice* category = c.categories[r];
+      if (category->GetSelection() == wxNOT_FOUND) {
+        if (!category->IsEnabled() && c.edit->IsEnabled()) click(c.edit);
+        if (category->IsEnabled()) choose(category, pick(12));
+      }
+      if (c.slopes[r]->GetSelection() == wxNOT_FOUND)
+        choose(c.slopes[r], pick(3));
+    }
+    if (c.rainfallMissing()) choose(c.station, 1 + pick(22));
+    if (c.matchTotal) c.matchTotal();
+  }
+
+  void act(int action) {
+    m_calculated = false;
+    if (action < 20) {
+      typeInto(c.areas[pick(static_cast<int>(c.areas.size()))]);
+    } else if (action < 28) {
+      typeInto(c.total);
+    } else if (action < 36) {
+      const int n = static_cast<int>(c.rainfallActions.size());
+      c.rainfallActions[pick(n)](*this);
+    } else if (action < 46) {
+      typeInto(c.sizes[pick(static_cast<int>(c.sizes.size()))]);
+    } else if (action < 54) {
+      chooseIn(c.categories[pick(static_cast<int>(c.categories.size()))]);
+    } else if (action < 60) {
+      chooseIn(c.slopes[pick(static_cast<int>(c.slopes.size()))]);
+    } else if (action < 64) {
+      chooseIn(c.developmentType);
+    } else if (action < 67) {
+      chooseIn(c.station);
+    } else if (action < 69) {
+      setTick(c.climate, !c.climate->IsChecked());
+    } else if (action < 77) {
+      const int item = pick(static_cast<int>(c.measures->GetCount()));
+      setTick(c.measures, item, !c.measures->IsChecked(item));
+    } else if (action < 80) {
+      const int count = static_cast<int>(c.surfaces->GetCount());
+      if (count > 0) {
+        const int item = pick(count);
+        c.surfaces->Check(item, !c.surfaces->IsChecked(item));
+      }
+    } else if (action < 82) {
+      click(c.clear);
+    } else if (action < 84) {
+      if (c.edit->IsEnabled()) click(c.edit);
+    } else if (action < 90) {
+      completeInput();
+    } else {
+      click(c.calculate);
+      m_calculated = true;
+    }
+  }
+
+  SessionControls c;
+  std::mt19937 m_random;
+  bool m_calculated = false;
+};
+
+// How a press of "Výpočet" ended, as the window judges it from the boxes it
+// showed and its fields.
+enum class PressOutcome {
+  Stopped,   // a check stopped the run before any result
+  Complete,  // every result that the site allows is shown
+  Partial,   // some results, as far as the run or the numbers went
+};
+
+struct SessionCounts {
+  int calculations = 0;
+  int stopped = 0;
+  int complete = 0;
+};
+
+// Runs `steps` actions of `session` in `window`. After every action no
+// field may show a not-a-number or an infinity except the user's own typing
+// in one of the window's input fields (asked for afresh, as a grid creates
+// its cell editor only when first edited); after every press `judge` checks
+// the results (with gtest expectations) and tells how the press ended.
+inline SessionCounts runSession(
+    wxWindow* window,
+    const std::function<std::vector<wxTextCtrl*>()>& inputFields,
+    RandomSession& session, int steps,
+    const std::function<PressOutcome(const std::vector<std::string>&, int)>&
+        judge) {
+  SessionCounts counts;
+  for (int i = 0; i < steps; ++i) {
+    const std::vector<std::string> shown = session.step();
+    const std::vector<wxTextCtrl*> inputs = inputFields();
+    for (wxTextCtrl* field : allTextFields(window)) {
+      const wxString text = field->GetValue().Lower();
+      if (!text.Contains("nan") && !text.Contains("inf")) continue;
+      const bool typed =
+          std::find(inputs.begin(), inputs.end(), field) != inputs.end() &&
+          RandomSession::isRandomText(textOf(field));
+      EXPECT_TRUE(typed) << "step " << i << ": " << field->GetName()
+                         << " shows " << textOf(field);
+    }
+    if (session.lastWasCalculation()) {
+      ++counts.calculations;
+      switch (judge(shown, i)) {
+        case PressOutcome::Stopped:
+          ++counts.stopped;
+          break;
+        case PressOutcome::Complete:
+          ++counts.complete;
+          break;
+        case PressOutcome::Partial:
+          break;
+      }
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  return counts;
+}
+
+// Whether every number of a site is small enough that no sum can leave the
+// single-precision range; only then must every result be shown.
+inline bool moderateSite(const arma::mat& areas, const arma::mat& measures,
+                         double rainfall) {
+  const double limit = 1e30;
+  return arma::abs(areas.col(0)).max() < limit &&
+         arma::abs(measures.cols(0, 1)).max() < limit &&
+         std::fabs(rainfall) < limit;
+}
+
+// A run on a site beyond single precision leaves the sums that leave its
+// range empty rather than showing them, but shows some result.
+inline PressOutcome expectSomeResult(const std::vector<wxTextCtrl*>& results) {
+  EXPECT_TRUE(
+      std::any_of(results.begin(), results.end(),
+                  [](wxTextCtrl* field) { return !textOf(field).empty(); }));
+  return PressOutcome::Partial;
+}
+
+// Whether the first box of a press is one of `messages`.
+inline bool firstShownIsOneOf(const std::vector<std::string>& shown,
+                              const std::vector<const char*>& messages) {
+  return !shown.empty() &&
+         std::any_of(messages.begin(), messages.end(), [&](const char* m) {
+           return shown.front() == wxString::FromUTF8(m).utf8_string();
+         });
+}
+
+}  // namespace slq::test::dimensioning
