@@ -34,16 +34,17 @@ void ClimateControls::dropIncrease() const {
   sign->Hide();
 }
 
-PercentInForce ClimateControls::readPercent(ClimateRange range,
+PercentInForce ClimateControls::readPercent(const WindowRules& rules,
                                             const char* outOfRange,
                                             const char* fallback) const {
   const float value = singleIn(percent);
-  const ClimatePercent kind = classifyClimatePercent(value, range);
+  const ClimatePercent kind = classifyClimatePercent(value, rules.climate);
   if (kind == ClimatePercent::OutOfRange) {
     showErrorBox(outOfRange);
     percent->SetValue(fallback);
   }
-  return {kind, kind == ClimatePercent::Apply ? climateFactor(value) : 1.0f};
+  return {kind, kind == ClimatePercent::Apply ? climateFactor(value, rules.climateFactor)
+                                           : 1.0f};
 }
 
 }  // namespace slq

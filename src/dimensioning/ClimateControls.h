@@ -36,10 +36,10 @@ struct ClimateControls {
                   const std::function<void()>& plain) const;
   // After a station choice: no increase, the percentage hidden.
   void dropIncrease() const;
-  // The percentage in the field, by the window's range. One out of range
-  // is refused with `outOfRange` and replaced by `fallback`, which runs the
-  // field's text event again.
-  PercentInForce readPercent(ClimateRange range, const char* outOfRange,
+  // The percentage in the field, by the window's range, and its factor. One
+  // out of range is refused with `outOfRange` and replaced by `fallback`,
+  // which runs the field's text event again.
+  PercentInForce readPercent(const WindowRules& rules, const char* outOfRange,
                              const char* fallback) const;
 };
 

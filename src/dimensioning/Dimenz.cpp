@@ -1028,7 +1028,7 @@ void Dimenz::klimazmena_text_enter(wxCommandEvent&) {
   // rainfall saved at the tick, so it is never raised twice.
   const bool local = Choice2->GetSelection() == 0 && CheckBox1->IsChecked();
   const slq::PercentInForce percent = m_climate.readPercent(
-      rules().climate, u8"Zadaná hodnota je mimo uvažovaný rozsah.", "0");
+      rules(), u8"Zadaná hodnota je mimo uvažovaný rozsah.", "0");
   switch (percent.kind) {
     case slq::ClimatePercent::Apply:
       if (local)

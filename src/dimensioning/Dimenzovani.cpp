@@ -1091,7 +1091,7 @@ void Dimenzovani::raiseByPercentage() {
   // Refilled first, so an increase never lands on an increase.
   vypln_grid_srazky();
   const slq::PercentInForce percent = m_climate.readPercent(
-      rules().climate, u8"Zadaná hodnota je mimo povolený rozsah", "15");
+      rules(), u8"Zadaná hodnota je mimo povolený rozsah", "15");
   if (percent.kind == slq::ClimatePercent::Apply)
     nasob_klimazmena(percent.factor);
 }

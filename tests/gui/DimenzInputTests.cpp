@@ -921,6 +921,17 @@ TEST_F(DimenzInput, LocalRainfallIsRaisedFromTheSavedValueNeverCompounded) {
   EXPECT_EQ(textOf(w->TextCtrl1), "20.0");
 }
 
+// 12.5 x 1.18 = 14.75: the factor, rounded to single precision once, lies
+// just below 1.18.
+TEST_F(DimenzInput, EighteenPercentOnTwelveAndAHalfShowsFourteenSeven) {
+  Dimenz* w = open();
+  choose(w->Choice2, 0);
+  type(w->TextCtrl1, "12.5");
+  setTick(w->CheckBox1, true);
+  type(w->TextCtrl17, "18");
+  EXPECT_EQ(textOf(w->TextCtrl1), "14.7");
+}
+
 TEST_F(DimenzInput, LocalRainfallEdgeValues) {
   Dimenz* w = open();
   choose(w->Choice2, 0);

@@ -288,6 +288,18 @@ TEST_F(DimenzovaniRainfall, TypedLocalDepthsSurviveTheIncrease) {
   EXPECT_EQ(w->Nacti_srazkova_data(), 14);
 }
 
+// 12.5 x 1.18 = 14.75 and 27.5 x 1.18 = 32.45: this window works the
+// factor out in single-precision steps, which land just above 1.18.
+TEST_F(DimenzovaniRainfall, EighteenPercentIsWorkedOutInSinglePrecisionSteps) {
+  Dimenzovani* w = withStation(kLocal);
+  typeDepth(w, 3, "12.5");
+  typeDepth(w, 7, "27.5");
+  setTick(w->CheckBox1, true);
+  typePercent(w, "18");
+  EXPECT_EQ(depth15(w), "14.8");
+  EXPECT_EQ(w->Grid2->GetCellValue(0, 7), "32.5");
+}
+
 TEST_F(DimenzovaniRainfall, ADepthTypedUnderTheIncreaseIsAPlainOne) {
   Dimenzovani* w = withStation(kLocal);
   setTick(w->CheckBox1, true);

@@ -431,7 +431,8 @@ TEST(DimensioningClimate, RaisedRainfallInSinglePrecision) {
     SCOPED_TRACE(c.shown);
     ASSERT_EQ(classifyClimatePercent(c.percent, ClimateRange::AboveZero),
               ClimatePercent::Apply);
-    const auto raised = raiseRainfall(c.rainfall, climateFactor(c.percent));
+    const auto raised = raiseRainfall(
+        c.rainfall, climateFactor(c.percent, ClimateFactor::RoundedOnce));
     ASSERT_TRUE(raised.has_value());
     EXPECT_EQ(formatFixed(*raised, 1), c.shown);
   }
@@ -466,14 +467,49 @@ TEST(DimensioningClimate, PercentRangeOfEachWindow) {
   }
   EXPECT_EQ(dimenzRules().climate, ClimateRange::AboveZero);
   EXPECT_EQ(dimenzovaniRules().climate, ClimateRange::ZeroToTwenty);
-  EXPECT_EQ(climateFactor(15), 1.15f);
+  EXPECT_EQ(climateFactor(15, ClimateFactor::RoundedOnce), 1.15f);
+}
+
+// The second window works the factor out in single-precision steps, the
+// first rounds it once; at 18 % the two factors lie on either side of 1.18
+// and a depth of 27.5 mm (27.5 x 1.18 = 32.45) is shown differently.
+TEST(DimensioningClimate, EachWindowWorksOutTheFactorItsOwnWay) {
+  EXPECT_EQ(dimenzRules().climateFactor, ClimateFactor::RoundedOnce);
+  EXPECT_EQ(dimenzovaniRules().climateFactor, ClimateFactor::SingleSteps);
+  struct Case {
+    float rainfall;
+    float percent;
+    const char* roundedOnce;
+    const char* singleSteps;
+  };
+  const Case cases[] = {
+      {27.5f, 18, "32.4", "32.5"},
+      {42.5f, 18, "50.1", "50.2"},
+      {12.5f, 18, "14.7", "14.8"},
+      {16.5f, 15, "19.0", "19.0"},
+      {17.0f, 15, "19.5", "19.5"},
+      {16.5f, 20, "19.8", "19.8"},
+      {16.5f, 0, "16.5", "16.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.singleSteps);
+    const auto once =
+        raiseRainfall(c.rainfall, climateFactor(c.percent, ClimateFactor::RoundedOnce));
+    const auto steps =
+        raiseRainfall(c.rainfall, climateFactor(c.percent, ClimateFactor::SingleSteps));
+    ASSERT_TRUE(once && steps);
+    EXPECT_EQ(formatFixed(*once, 1), c.roundedOnce);
+    EXPECT_EQ(formatFixed(*steps, 1), c.singleSteps);
+  }
 }
 
 TEST(DimensioningClimate, NegativeRainfallIsLeftAlone) {
-  EXPECT_FALSE(raiseRainfall(-5.0f, climateFactor(15)).has_value());
-  EXPECT_TRUE(raiseRainfall(0.0f, climateFactor(15)).has_value());
+  const float factor15 = climateFactor(15, ClimateFactor::RoundedOnce);
+  EXPECT_FALSE(raiseRainfall(-5.0f, factor15).has_value());
+  EXPECT_TRUE(raiseRainfall(0.0f, factor15).has_value());
   // The largest rainfall raised overflows; the text is then empty, never inf.
-  const auto raised = raiseRainfall(FLT_MAX, climateFactor(20));
+  const auto raised =
+      raiseRainfall(FLT_MAX, climateFactor(20, ClimateFactor::RoundedOnce));
   ASSERT_TRUE(raised.has_value());
   EXPECT_EQ(formatFixed(*raised, 1), "");
 }

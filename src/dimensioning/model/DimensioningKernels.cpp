@@ -224,7 +224,11 @@ ClimatePercent classifyClimatePercent(float percent, ClimateRange range) {
   return percent == 0 ? ClimatePercent::Apply : ClimatePercent::OutOfRange;
 }
 
-float climateFactor(float percent) {
+float climateFactor(float percent, ClimateFactor arithmetic) {
+  if (arithmetic == ClimateFactor::SingleSteps) {
+    const float share = percent / 100.0f;
+    return share + 1.0f;
+  }
   return toSingle(1 + static_cast<double>(percent) / 100);
 }
 

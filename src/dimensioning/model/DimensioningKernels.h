@@ -132,8 +132,9 @@ enum class ClimatePercent { None, Apply, OutOfRange };
 // Whether a percentage applies, by the window's range.
 ClimatePercent classifyClimatePercent(float percent, ClimateRange range);
 
-// The factor 1 + p / 100 in single precision.
-float climateFactor(float percent);
+// The factor 1 + p / 100 in single precision, worked out as `arithmetic`
+// says.
+float climateFactor(float percent, ClimateFactor arithmetic);
 
 // The raised rainfall in single precision; no value for a negative rainfall,
 // which is left as it is.

@@ -23,6 +23,7 @@ const WindowRules& dimenzRules() {
       SizeReading::EnabledFields,
       RoofRows::UntilPlaced,
       ClimateRange::AboveZero,
+      ClimateFactor::RoundedOnce,
       1,
   };
   return rules;
@@ -40,6 +41,7 @@ const WindowRules& dimenzovaniRules() {
       SizeReading::EveryField,
       RoofRows::EveryRoofRow,
       ClimateRange::ZeroToTwenty,
+      ClimateFactor::SingleSteps,
       3,
   };
   return rules;

@@ -52,6 +52,14 @@ enum class ClimateRange {
   ZeroToTwenty,  // 0 <= p <= 20; anything else is out of range
 };
 
+// How the factor 1 + p / 100 is worked out from the single-precision p. The
+// two differ in the last bit for some p (18 % among them), which decides
+// the rounding of a raised depth such as 27.5 mm.
+enum class ClimateFactor {
+  RoundedOnce,  // in double precision, then rounded to single
+  SingleSteps,  // p / 100 and then the sum, each in single precision
+};
+
 // The texts of the reference data that a window shows.
 struct ReferenceNames {
   const CategoryNames& surfaceCategories;
@@ -72,6 +80,7 @@ struct WindowRules {
   SizeReading sizes;
   RoofRows roofRows;
   ClimateRange climate;
+  ClimateFactor climateFactor;
   int volumeDecimals;  // places of the runoff volumes in the result fields
 };
 
