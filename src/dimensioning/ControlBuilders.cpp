@@ -5,7 +5,6 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
-#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include "common/MessageBoxes.h"
@@ -79,16 +78,6 @@ HelpMenu createHelpMenu(wxFrame* frame, long moduleId, long partsId,
   m.bar->Append(m.menu, translated(u8"Nápověda"));
   frame->SetMenuBar(m.bar);
   return m;
-}
-
-wxStatusBar* createStatusBar(wxFrame* frame, long id, const wxString& name) {
-  auto* bar = new wxStatusBar(frame, id, 0, name);
-  const int widths[1] = {-10};
-  const int styles[1] = {wxSB_NORMAL};
-  bar->SetFieldsCount(1, widths);
-  bar->SetStatusStyles(1, styles);
-  frame->SetStatusBar(bar);
-  return bar;
 }
 
 void showHelp(const HelpText& help) { showHelpBox(help.text, help.caption); }

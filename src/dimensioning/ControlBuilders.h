@@ -22,7 +22,6 @@ class wxMenu;
 class wxMenuBar;
 class wxMenuItem;
 class wxStaticText;
-class wxStatusBar;
 class wxTextCtrl;
 class wxWindow;
 
@@ -96,8 +95,6 @@ struct HelpMenu {
 // Builds the menu bar and gives it to `frame`.
 HelpMenu createHelpMenu(wxFrame* frame, long moduleId, long partsId,
                         const std::array<long, 5>& panelIds);
-// One field of variable width, no size grip; given to `frame`.
-wxStatusBar* createStatusBar(wxFrame* frame, long id, const wxString& name);
 
 // A help box: its text and caption, UTF-8 literals shown through the
 // translation lookup.

@@ -16,6 +16,7 @@
 #include "common/CompactControls.h"
 #include "common/MessageBoxes.h"
 #include "common/ScrollBars.h"
+#include "common/StatusBar.h"
 #include "common/Text.h"
 #include "dimensioning/ClimateControls.h"
 #include "dimensioning/ControlBuilders.h"
@@ -863,7 +864,7 @@ void Dimenz::createMenus() {
   MenuItem5 = help.panels[2];
   MenuItem6 = help.panels[3];
   MenuItem7 = help.panels[4];
-  StatusBar1 = slq::createStatusBar(this, SLQ_NAMED(ID_STATUSBAR1));
+  StatusBar1 = slq::attachStatusBar(this, ID_STATUSBAR1, -10);
 }
 
 void Dimenz::bindHandlers() {

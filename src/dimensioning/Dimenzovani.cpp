@@ -19,6 +19,7 @@
 #include "common/CompactControls.h"
 #include "common/MessageBoxes.h"
 #include "common/ScrollBars.h"
+#include "common/StatusBar.h"
 #include "common/Text.h"
 #include "common/model/NumberText.h"
 #include "dimensioning/ControlBuilders.h"
@@ -893,7 +894,7 @@ void Dimenzovani::createMenus() {
   MenuItem4 = help.panels[2];
   MenuItem5 = help.panels[3];
   MenuItem6 = help.panels[4];
-  StatusBar1 = slq::createStatusBar(this, SLQ_NAMED(ID_STATUSBAR1));
+  StatusBar1 = slq::attachStatusBar(this, ID_STATUSBAR1, -10);
 }
 
 void Dimenzovani::bindHandlers() {
