@@ -394,9 +394,14 @@ TEST_F(DimenzovaniMeasures, BadTextsInEveryFieldShowNoNonFiniteNumber) {
       EXPECT_EQ(textOf(areaFields(split)[r]).find_first_not_of("-0123456789"),
                 std::string::npos)
           << textOf(areaFields(split)[r]);
-    EXPECT_EQ(textOf(sum->TextCtrl1).find_first_not_of("-0123456789"),
-              std::string::npos)
-        << textOf(sum->TextCtrl1);
+    // Fifteen rows of 3.5e38 or of -1e300 add up beyond single precision:
+    // the total is then left empty rather than showing "inf", and reads as 0.
+    const std::string total = textOf(sum->TextCtrl1);
+    const bool overflows =
+        std::string(text) == "3.5e38" || std::string(text) == "-1e300";
+    EXPECT_EQ(total.empty(), overflows) << total;
+    EXPECT_EQ(total.find_first_not_of("-0123456789"), std::string::npos)
+        << total;
   }
 }
 
