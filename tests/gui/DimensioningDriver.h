@@ -58,8 +58,8 @@ constexpr int kAreaInfiltration = 5;
 constexpr int kStorageTank = 11;
 constexpr int kWaterFeatures = 16;
 
-// Answers a message box with OK and keeps its text; used with Optional()
-// where a step may or may not show a box.
+// Answers an error or check box with OK and keeps its text; used with
+// Optional() where a step may or may not show a box.
 class RecordMessage : public wxExpectModalBase<wxMessageDialog, RecordMessage> {
  public:
   explicit RecordMessage(std::vector<std::string>* shown) : m_shown(shown) {}
@@ -67,6 +67,9 @@ class RecordMessage : public wxExpectModalBase<wxMessageDialog, RecordMessage> {
  protected:
   int OnInvoked(wxMessageDialog* dialog) const override {
     m_shown->push_back(dialog->GetMessage().utf8_string());
+    // Every error, warning and check box has the toolkit's caption.
+    EXPECT_EQ(dialog->GetCaption(), wxMessageBoxCaptionStr)
+        << m_shown->back();
     return wxID_OK;
   }
 
