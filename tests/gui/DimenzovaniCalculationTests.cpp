@@ -52,23 +52,6 @@ constexpr int kWater = 10;   // "Vodní plochy", runoff 0, green 2
 // and TextCtrl7 (intensive), area infiltration TextCtrl16, rainwater
 // storage TextCtrl23.
 
-// The boxes a press showed, each checked for the caption of an error box.
-class RecordErrorBox
-    : public wxExpectModalBase<wxMessageDialog, RecordErrorBox> {
- public:
-  explicit RecordErrorBox(Texts* shown) : m_shown(shown) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
-    EXPECT_EQ(dialog->GetCaption(), "Message");
-    m_shown->push_back(dialog->GetMessage().utf8_string());
-    return wxID_OK;
-  }
-
- private:
-  Texts* m_shown;
-};
-
 // An area row as the user fills it; -1 leaves a choice alone.
 struct Row {
   int row;  // 1..15
@@ -105,9 +88,9 @@ class DimenzovaniCalculation : public slq::test::WindowTest {
   // Presses "Výpočet" and returns the boxes it showed, in order.
   static Texts press(W* w) {
     Texts shown;
-    wxTEST_DIALOG(calculate(w), RecordErrorBox(&shown).Optional(),
-                  RecordErrorBox(&shown).Optional(),
-                  RecordErrorBox(&shown).Optional());
+    wxTEST_DIALOG(calculate(w), RecordMessage(&shown).Optional(),
+                  RecordMessage(&shown).Optional(),
+                  RecordMessage(&shown).Optional());
     return shown;
   }
 
@@ -254,6 +237,27 @@ TEST_F(DimenzovaniCalculation, StorageTakesPartOfTheRunoff) {
   calculate(w);
   EXPECT_EQ(with(w), (Texts{"0.015", "24.4", "3.200", "1.367"}));
   EXPECT_EQ(costs(w), (Texts{"14 000", "26 000", "20 000"}));
+}
+
+// Paved roads of -50 m² and gravel of 150 m², both replaceable, and the
+// underground tank with no size: the needed area, 0, is not met by the
+// first surface, so the pieces start there. The first piece is placed
+// before the placed area is compared: the paved row gives its -50 m² and the
+// gravel the 50 m² that this leaves, so only 100 m² of gravel (runoff 0.3)
+// drain. 100 x 0.3 x 183.337 l/s/ha; KMZI (100 + 50) x 1.4 / 100.
+TEST_F(DimenzovaniCalculation, PiecewisePlacementAlwaysPlacesItsFirstPiece) {
+  W* w = open();
+  choose(w->Choice1, kCustom);
+  fillRows(w, {{1, "-50", kPaved, 0}, {2, "150", kGravel, 0}});
+  choose(w->Choice3, kBrno);
+  w->CheckListBox2->Check(0);
+  w->CheckListBox2->Check(1);
+  setTick(w->CheckListBox1, kUndergroundTank, true);
+  EXPECT_EQ(press(w), Texts{});
+  EXPECT_EQ(with(w), (Texts{"0.001", "55.0", "0.495", "2.100"}));
+  EXPECT_EQ(w->mat_Ared_HDV(0, 0), 0.0);
+  EXPECT_EQ(w->mat_Ared_HDV(1, 0), 100.0);
+  expectAppended(w->mat_Ared_HDV, {{-50, 0, 0, 1.4, 0}, {50, 0, 0, 1.4, 0}});
 }
 
 // Extensive 500 m², intensive 300 m² on roof rows 1 (600 m²), 8 (400 m²)

@@ -51,10 +51,11 @@ MeasurePlacement place(const arma::mat& areas, const arma::mat& measures,
                        const std::vector<std::string>& tickedSurfaceTexts,
                        const std::vector<std::string>& surfaceNames,
                        float roofArea,
-                       RoofRows roofRows = RoofRows::UntilPlaced) {
+                       RoofRows roofRows = RoofRows::UntilPlaced,
+                       PiecewiseStart start = PiecewiseStart::TestFirst) {
   const std::optional<MeasurePlacement> p =
       placeMeasures(areas, measures, tickedMeasures, tickedSurfaceTexts,
-                    surfaceNames, roofArea, roofRows);
+                    surfaceNames, roofArea, roofRows, start);
   EXPECT_TRUE(p.has_value());
   return p.value_or(MeasurePlacement{});
 }
@@ -289,7 +290,8 @@ TEST(MeasurePlacement, TablesOfAnotherShapeAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(placeMeasures(c.areas, c.measures, ticks({3, 4}), {kPaved},
-                               names, 1800, RoofRows::EveryRoofRow)
+                               names, 1800, RoofRows::EveryRoofRow,
+                               PiecewiseStart::FirstPassAlways)
                      .has_value());
   }
 }
@@ -311,6 +313,29 @@ TEST(MeasurePlacement, SurfaceWithoutSlopeGivesNoCoefficient) {
       place(site, measuresWith({{11, 1, 40}}), ticks({11}), {kLawn},
                     test::names(site), 100);
   expectAppended(p.areasWithMeasures, 15, {{0, -1, 0, 1.4, 40}});
+}
+
+// A needed area of 0 on a first surface of -50 m² goes piecewise. Tested
+// first, 0 placed already meets it; placed first, the first piece takes
+// the -50 m² and the next surface the 50 m² that this leaves.
+TEST(MeasurePlacement, PiecewiseStartOfEachWindow) {
+  const arma::mat site = areaMatrix({{-50, 1, 0}, {150, 4, 0}});
+  const std::vector<std::string> surfaces = {kPaved, kGravel};
+  const auto placeTank = [&](PiecewiseStart start) {
+    return place(site, measuresWith({}), ticks({2}), surfaces,
+                 test::names(site), 0, RoofRows::UntilPlaced, start);
+  };
+  const MeasurePlacement tested = placeTank(PiecewiseStart::TestFirst);
+  EXPECT_FALSE(tested.areaInsufficient);
+  EXPECT_EQ(tested.areasWithMeasures.n_rows, 15u);
+  EXPECT_EQ(tested.areasWithMeasures(0, kAreaCol), -50);
+
+  const MeasurePlacement placed = placeTank(PiecewiseStart::FirstPassAlways);
+  EXPECT_FALSE(placed.areaInsufficient);
+  EXPECT_EQ(placed.areasWithMeasures(0, kAreaCol), 0);
+  EXPECT_EQ(placed.areasWithMeasures(1, kAreaCol), 100);
+  expectAppended(placed.areasWithMeasures, 15,
+                 {{-50, 0, 0, 1.4, 0}, {50, 0, 0, 1.4, 0}});
 }
 
 TEST(GreenRoofs, PlacedOnTheRoofRows) {

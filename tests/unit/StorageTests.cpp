@@ -183,7 +183,7 @@ arma::mat housingWithMeasures() {
   const std::optional<MeasurePlacement> p = placeMeasures(
       site, measuresWith({{3, 0, 300}, {5, 0, 500}, {1, 1, 30}}),
       test::ticks({1, 3, 5}), {kSurfaceCategoryNames[1]}, test::names(site),
-      roofArea(site), RoofRows::UntilPlaced);
+      roofArea(site), RoofRows::UntilPlaced, PiecewiseStart::TestFirst);
   return p->areasWithMeasures;
 }
 

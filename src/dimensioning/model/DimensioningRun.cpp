@@ -91,7 +91,8 @@ CalculationResult runCalculation(const CalculationInput& in,
   // The measures on the surfaces and roofs; both tables were checked.
   r.placement = placeMeasures(in.areas, in.measures, in.tickedMeasures,
                               in.tickedSurfaceTexts, in.surfaceNames,
-                              in.roofArea, rules.roofRows)
+                              in.roofArea, rules.roofRows,
+                              rules.piecewiseStart)
                     .value_or(MeasurePlacement{});
   r.areaInsufficient = r.placement.areaInsufficient;
   r.roofsInsufficient = r.placement.roofsInsufficient;

@@ -94,7 +94,7 @@ std::optional<MeasurePlacement> placeMeasures(
     const std::vector<bool>& tickedMeasures,
     const std::vector<std::string>& tickedSurfaceTexts,
     const std::vector<std::string>& surfaceNames, float roofArea,
-    RoofRows roofRows) {
+    RoofRows roofRows, PiecewiseStart piecewiseStart) {
   if (!isAreaMatrix(areas) || !isMeasureTable(measures)) return std::nullopt;
   MeasurePlacement p;
   p.measureRows.set_size(0, measures.n_cols);
@@ -152,8 +152,10 @@ std::optional<MeasurePlacement> placeMeasures(
       float used = 0.0f;
       arma::uword i = 0;  // matched surface
       arma::uword j = 0;  // measure
-      while (used != p.neededArea && i < p.matchedSurfaces.n_rows &&
-             j < placed.n_rows) {
+      bool firstPass = piecewiseStart == PiecewiseStart::FirstPassAlways;
+      while ((firstPass || used != p.neededArea) &&
+             i < p.matchedSurfaces.n_rows && j < placed.n_rows) {
+        firstPass = false;
         const arma::uword r = static_cast<arma::uword>(p.matchedSurfaces(i, 0));
         const double left = p.areasWithMeasures(r, kAreaCol);
         const double measure = placed(j, kMeasureAreaCol);

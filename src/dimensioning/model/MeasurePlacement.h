@@ -42,13 +42,15 @@ struct MeasurePlacement {
 // row. An area row counts at most once in the available area, however many
 // ticked items name it. A measure placed on a row without a slope class gets
 // the runoff coefficient 0, as such an area row has. `roofRows` says which
-// roof rows get green-roof rows. No placement for an area matrix or a
-// measure table of another shape (isAreaMatrix, isMeasureTable).
+// roof rows get green-roof rows, `piecewiseStart` whether a piecewise
+// placement tests the placed area before its first piece. No placement for
+// an area matrix or a measure table of another shape (isAreaMatrix,
+// isMeasureTable).
 std::optional<MeasurePlacement> placeMeasures(
     arma::mat areas, arma::mat measures,
     const std::vector<bool>& tickedMeasures,
     const std::vector<std::string>& tickedSurfaceTexts,
     const std::vector<std::string>& surfaceNames, float roofArea,
-    RoofRows roofRows);
+    RoofRows roofRows, PiecewiseStart piecewiseStart);
 
 }  // namespace slq

@@ -22,6 +22,7 @@ const WindowRules& dimenzRules() {
       {0, 1, 7, 12},               // measures 1, 2, 8, 13
       SizeReading::EnabledFields,
       RoofRows::UntilPlaced,
+      PiecewiseStart::TestFirst,
       ClimateRange::AboveZero,
       ClimateFactor::RoundedOnce,
       1,
@@ -40,6 +41,7 @@ const WindowRules& dimenzovaniRules() {
       {},
       SizeReading::EveryField,
       RoofRows::EveryRoofRow,
+      PiecewiseStart::FirstPassAlways,
       ClimateRange::ZeroToTwenty,
       ClimateFactor::SingleSteps,
       3,

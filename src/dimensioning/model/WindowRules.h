@@ -46,6 +46,13 @@ enum class RoofRows {
   EveryRoofRow,  // every roof row gets its two green-roof rows, maybe of 0
 };
 
+// Measures spread over several replaced surfaces are placed piece by piece
+// until the placed area meets the needed one.
+enum class PiecewiseStart {
+  TestFirst,        // met before the first piece (a needed area of 0): none
+  FirstPassAlways,  // the first piece is placed before the test
+};
+
 // Which percentages of climate-change increase apply.
 enum class ClimateRange {
   AboveZero,   // 0 < p <= 20; above 20 is out of range, 0 or less is none
@@ -79,6 +86,7 @@ struct WindowRules {
   std::vector<int> bonusRows;    // rows whose volume raises the KMZI
   SizeReading sizes;
   RoofRows roofRows;
+  PiecewiseStart piecewiseStart;
   ClimateRange climate;
   ClimateFactor climateFactor;
   int volumeDecimals;  // places of the runoff volumes in the result fields
