@@ -1,9 +1,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -12,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "selection/model/PreferenceMatrixFile.h"
+#include "support/Sanitizers.h"
+#include "unit/FailingAllocation.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -149,14 +154,54 @@ TEST(MatrixFile, PathsWithCzechLettersWork) {
   EXPECT_TRUE(slq::loadMatrixFile(path).accepted());
 }
 
-TEST(MatrixFile, ValuesThatAreNotFiniteAreNotSaved) {
+// Fourteen decimals round the largest doubles up to a text beyond the
+// range, which would load as infinity: such a matrix is refused before
+// anything is written, and the file at the name stays as it was.
+TEST(MatrixFile, AValueWhoseTextWouldNotLoadBackIsNotSaved) {
+  const double largest = std::numeric_limits<double>::max();
+  const struct {
+    double value;
+    arma::uword row, col;
+    const char* where;
+  } cases[] = {
+      {arma::datum::nan, 3, 4, "na řádku 4 ve sloupci 5"},
+      {-arma::datum::inf, 0, 0, "na řádku 1 ve sloupci 1"},
+      {largest, 16, 37, "na řádku 17 ve sloupci 38"},
+      {-largest, 2, 5, "na řádku 3 ve sloupci 6"},
+      {std::nextafter(largest, 0.0), 7, 1, "na řádku 8 ve sloupci 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    TempFolder folder;
+    const std::string path = folder.write("matice.txt", "old");
+    arma::mat matrix = fixtureMatrix();
+    matrix(c.row, c.col) = c.value;
+    const auto save = slq::saveMatrixFile(path, matrix);
+    EXPECT_FALSE(save.saved);
+    EXPECT_EQ(save.message, "Soubor se nepodařilo uložit:\n" + path +
+                                "\n\nHodnota " + c.where +
+                                " není konečné číslo nebo je tak velká, že "
+                                "by soubor nešlo znovu načíst.");
+    EXPECT_EQ(readAll(path), "old");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"matice.txt"});
+  }
+}
+
+// The largest values whose text still reads back are saved and load again.
+TEST(MatrixFile, TheLargestValuesThatReadBackAreSavedAndLoaded) {
   TempFolder folder;
+  const std::string path = folder.file("matice.txt");
   arma::mat matrix = fixtureMatrix();
-  matrix(3, 4) = arma::datum::nan;
-  const auto save = slq::saveMatrixFile(folder.file("matice.txt"), matrix);
-  EXPECT_FALSE(save.saved);
-  EXPECT_NE(save.message.find("není konečné číslo"), std::string::npos);
-  EXPECT_EQ(folder.names(), std::set<std::string>{});
+  matrix(0, 0) = 1.79769313486231e308;
+  matrix(1, 1) = -1.79769313486231e308;
+  matrix(2, 2) = std::numeric_limits<double>::denorm_min();
+  const auto save = slq::saveMatrixFile(path, matrix);
+  ASSERT_TRUE(save.saved) << save.message;
+  const auto load = slq::loadMatrixFile(path);
+  ASSERT_TRUE(load.accepted()) << load.message;
+  EXPECT_EQ(load.matrix(0, 0), 1.79769313486231e308);
+  EXPECT_EQ(load.matrix(1, 1), -1.79769313486231e308);
+  EXPECT_GT(load.matrix(2, 2), 0);
 }
 
 // Every form that Armadillo's detection reads and that holds a finite
@@ -338,6 +383,36 @@ TEST(MatrixFile, RefusesPathsThatAreNoReadableFile) {
   }
 }
 
+// The kernel's view of this process's memory is a regular, empty file
+// whose first page cannot be read: a read that fails half-way.
+TEST(MatrixFile, AReadThatFailsIsReported) {
+  const std::string path = "/proc/self/mem";
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    GTEST_SKIP() << "no process memory file here";
+  const auto load = slq::loadMatrixFile(path);
+  EXPECT_EQ(load.problem, MatrixFileProblem::unreadable) << load.message;
+  EXPECT_EQ(load.message,
+            "Soubor nelze načíst:\n" + path + "\n\nSoubor nelze přečíst.");
+}
+
+// An allocation that fails, in the loader's own work or in Armadillo's:
+// the first one of the size of a whole file.
+TEST(MatrixFile, AnAllocationThatFailsIsReported) {
+  TempFolder folder;
+  const std::string path = folder.write("matice.txt", textOf(fixtureMatrix()));
+  slq::MatrixFileLoad load;
+  {
+    const slq::test::FailingAllocation failing(slq::kMatrixFileMaxBytes);
+    load = slq::loadMatrixFile(path);
+    EXPECT_TRUE(failing.failed());
+  }
+  EXPECT_EQ(load.problem, MatrixFileProblem::failed) << load.message;
+  EXPECT_EQ(load.message, "Soubor nelze načíst:\n" + path +
+                              "\n\nPro načtení souboru není dost paměti.");
+  EXPECT_TRUE(slq::loadMatrixFile(path).accepted());
+}
+
 // ---- Bad input --------------------------------------------------------
 
 // Random files of every kind the loader may meet. Each is either taken as a
@@ -458,8 +533,11 @@ TEST(MatrixFileBadInput, EveryFileIsEitherAFiniteMatrixOrRefusedWithAMessage) {
   }
   EXPECT_GT(accepted, 40);
   EXPECT_GT(refused, 200);
-  // Files of at most 1 MiB must not make the loader take much more.
-  EXPECT_LT(peakMemoryKiB() - memoryBefore, 64 * 1024);
+  // Files of at most 1 MiB must not make the loader take much more. The
+  // sanitizer's quarantine alone holds more than that.
+  if (!slq::test::kAddressSanitizer) {
+    EXPECT_LT(peakMemoryKiB() - memoryBefore, 64 * 1024);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -327,7 +328,8 @@ std::optional<Refusal> readFile(const std::string& path, std::string& bytes) {
   return refusal;
 }
 
-void appendValue(std::string& text, double value) {
+// One value as "%.14e" with a three-digit exponent.
+std::string valueText(double value) {
   char buffer[64];
   const int length = std::snprintf(buffer, sizeof buffer, "%.14e", value);
   std::string digits(buffer, static_cast<std::size_t>(length));
@@ -335,9 +337,20 @@ void appendValue(std::string& text, double value) {
   const std::size_t e = digits.find('e');
   if (e != std::string::npos && digits.size() - (e + 2) < 3)
     digits.insert(e + 2, 3 - (digits.size() - (e + 2)), '0');
+  return digits;
+}
+
+void appendValue(std::string& text, double value) {
+  const std::string digits = valueText(value);
   text += ' ';
   if (digits.size() < 22) text.append(22 - digits.size(), ' ');
   text += digits;
+}
+
+// Fourteen decimals round the largest doubles up beyond the range, so
+// their text would load as infinity and the file be refused.
+bool readsBackFinite(double value) {
+  return std::isfinite(std::strtod(valueText(value).c_str(), nullptr));
 }
 
 }  // namespace
@@ -353,35 +366,46 @@ std::string formatMatrixFile(const arma::mat& matrix) {
   return text;
 }
 
-MatrixFileLoad loadMatrixFile(const std::string& path) {
+namespace {
+
+MatrixFileLoad loadChecked(const std::string& path) {
   std::string bytes;
   if (auto refusal = readFile(path, bytes)) return refused(path, *refusal);
   if (auto refusal = checkBeforeLoading(bytes)) return refused(path, *refusal);
-
   MatrixFileLoad load;
-  try {
-    std::istringstream stream(bytes);
-    if (!load.matrix.load(stream, arma::auto_detect))
-      return refused(path, {MatrixFileProblem::notAMatrix,
-                            "Obsah souboru nelze přečíst jako matici čísel."});
-  } catch (const std::exception& error) {
-    return refused(path, {MatrixFileProblem::failed,
-                          std::string("Při čtení souboru došlo k chybě: ") +
-                              error.what()});
-  } catch (...) {
-    return refused(path, {MatrixFileProblem::failed,
-                          "Při čtení souboru došlo k chybě."});
-  }
+  std::istringstream stream(bytes);
+  if (!load.matrix.load(stream, arma::auto_detect))
+    return refused(path, {MatrixFileProblem::notAMatrix,
+                          "Obsah souboru nelze přečíst jako matici čísel."});
   if (auto refusal = checkLoaded(load.matrix)) return refused(path, *refusal);
   return load;
 }
 
+}  // namespace
+
+// Whatever the file holds, no exception leaves the loader.
+MatrixFileLoad loadMatrixFile(const std::string& path) {
+  try {
+    return loadChecked(path);
+  } catch (const std::bad_alloc&) {
+    return refused(path, {MatrixFileProblem::failed,
+                          "Pro načtení souboru není dost paměti."});
+  } catch (...) {
+    return refused(path, {MatrixFileProblem::failed,
+                          "Při čtení souboru došlo k chybě."});
+  }
+}
+
 MatrixFileSave saveMatrixFile(const std::string& path,
                               const arma::mat& matrix) {
-  if (!matrix.is_finite())
-    return {false, "Soubor se nepodařilo uložit:\n" + path +
-                       "\n\nMatice obsahuje hodnotu, která není konečné "
-                       "číslo."};
+  for (arma::uword row = 0; row < matrix.n_rows; ++row)
+    for (arma::uword col = 0; col < matrix.n_cols; ++col)
+      if (!readsBackFinite(matrix(row, col)))
+        return {false, "Soubor se nepodařilo uložit:\n" + path +
+                           "\n\nHodnota na řádku " + decimal(row + 1) +
+                           " ve sloupci " + decimal(col + 1) +
+                           " není konečné číslo nebo je tak velká, že by "
+                           "soubor nešlo znovu načíst."};
   const FileWriteResult result = replaceFile(path, formatMatrixFile(matrix));
   return {result.written, result.problem};
 }

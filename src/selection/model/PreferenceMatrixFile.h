@@ -27,7 +27,7 @@ enum class MatrixFileProblem {
   unevenRows,
   notANumber,
   notAMatrix,        // Armadillo's load refused it
-  failed,            // Armadillo's load threw
+  failed,            // an exception, such as memory running out
   tooSmall,          // less than one row per measure, one column per option
   notFinite,
 };
@@ -54,8 +54,9 @@ std::string formatMatrixFile(const arma::mat& matrix);
 MatrixFileLoad loadMatrixFile(const std::string& path);
 
 // Writes `matrix` to `path` (UTF-8) in the form of formatMatrixFile,
-// replacing a file of that name whole. Values that are not finite are
-// refused, as the file could not be loaded again.
+// replacing a file of that name whole (ReplaceFile.h). A matrix with a
+// value whose text would not load back as a finite number is refused
+// before anything is written, as the file could not be loaded again.
 MatrixFileSave saveMatrixFile(const std::string& path, const arma::mat& matrix);
 
 }  // namespace slq

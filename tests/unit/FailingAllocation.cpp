@@ -1,0 +1,39 @@
+#include "unit/FailingAllocation.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<std::size_t> g_failingSize{0};  // 0: none fails
+std::atomic<bool> g_failed{false};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  const std::size_t failing = g_failingSize.load(std::memory_order_relaxed);
+  if (failing != 0 && size >= failing) {
+    g_failingSize = 0;
+    g_failed = true;
+    throw std::bad_alloc();
+  }
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace slq::test {
+
+FailingAllocation::FailingAllocation(std::size_t bytes) {
+  g_failed = false;
+  g_failingSize = bytes;
+}
+
+FailingAllocation::~FailingAllocation() { g_failingSize = 0; }
+
+bool FailingAllocation::failed() const { return g_failed; }
+
+}  // namespace slq::test
