@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "ProsazovaniDriver.h"
+#include "RankingWindowDriver.h"
 #include "support/HelpBoxes.h"
 #include "support/Windows.h"
 
 namespace {
 
-using namespace slq::test::tools;
+using namespace slq::test::ranking;
 using slq::test::HelpCase;
 
 // Info buttons 1 to 4, then "Nápověda" > "O modulu".
@@ -57,7 +57,7 @@ std::vector<std::function<void()>> helpTriggers(prosazovani* w) {
 }
 
 TEST_F(ProsazovaniHelp, EveryBoxShowsItsTextAndCaptionBeforeAnyChoice) {
-  prosazovani* w = openWindow();
+  prosazovani* w = openWindow<prosazovani>();
   slq::test::expectHelpBoxes(helpTriggers(w), kHelpCases);
   for (wxBitmapButton* button : pictureButtons(w))
     EXPECT_FALSE(button->IsEnabled());
@@ -67,10 +67,10 @@ TEST_F(ProsazovaniHelp, EveryBoxShowsItsTextAndCaptionBeforeAnyChoice) {
 }
 
 TEST_F(ProsazovaniHelp, BoxesOpenAgainAndAgainAndChangeNothing) {
-  prosazovani* w = openWindow();
+  prosazovani* w = openWindow<prosazovani>();
   pick(w, 1, 2);
   pick(w, 4, 4);
-  const std::vector<int> tools = toolsShown(w);
+  const std::vector<int> tools = itemsShown(w);
   const std::vector<std::string> labels = labelsShown(w);
   const std::vector<std::string> tips = tooltipsShown(w);
   const arma::mat values = w->EvaluMat;
@@ -78,7 +78,7 @@ TEST_F(ProsazovaniHelp, BoxesOpenAgainAndAgainAndChangeNothing) {
   for (int round = 0; round < 2; ++round)
     slq::test::expectHelpBoxes(helpTriggers(w), kHelpCases);
 
-  EXPECT_EQ(toolsShown(w), tools);
+  EXPECT_EQ(itemsShown(w), tools);
   EXPECT_EQ(labelsShown(w), labels);
   EXPECT_EQ(tooltipsShown(w), tips);
   EXPECT_TRUE(arma::approx_equal(w->EvaluMat, values, "absdiff", 0));

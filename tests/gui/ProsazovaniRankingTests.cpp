@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "ProsazovaniDriver.h"
+#include "RankingWindowDriver.h"
 #include "cases/ToolRankingCases.h"
 #include "support/Windows.h"
 
 namespace {
 
-using namespace slq::test::tools;
+using namespace slq::test::ranking;
 using slq::test::ToolRankingCase;
 
 class ProsazovaniRanking : public slq::test::WindowTest {};
@@ -26,13 +26,13 @@ std::vector<std::string> namesOf(const std::vector<int>& tools) {
 TEST_F(ProsazovaniRanking, EveryCaseThroughTheChoices) {
   for (const ToolRankingCase& c : slq::test::toolRankingCases()) {
     SCOPED_TRACE(c.name);
-    prosazovani* w = openWindow();
+    prosazovani* w = openWindow<prosazovani>();
     for (const slq::test::Pick& p : c.picks) {
       pick(w, p.criterion, p.option);
       expectGridShowsItsRanking(w);
     }
     const std::vector<int> expected = slq::test::expectedOrder(c);
-    EXPECT_EQ(toolsShown(w), expected);
+    EXPECT_EQ(itemsShown(w), expected);
     EXPECT_EQ(labelsShown(w), slq::test::expectedLabels(c));
     EXPECT_EQ(tooltipsShown(w), namesOf(expected));
     EXPECT_EQ(std::vector<int>(w->poradi_opatreni_.begin(),
@@ -44,7 +44,7 @@ TEST_F(ProsazovaniRanking, EveryCaseThroughTheChoices) {
 }
 
 TEST_F(ProsazovaniRanking, KeepsThePerCriterionValuesAndLeavesTheTablesAlone) {
-  prosazovani* w = openWindow();
+  prosazovani* w = openWindow<prosazovani>();
   pick(w, 2, 1);  // "Soukromý investor", column 5
   pick(w, 4, 4);  // "Rekreace - parky", column 16
 
@@ -70,18 +70,18 @@ TEST_F(ProsazovaniRanking, KeepsThePerCriterionValuesAndLeavesTheTablesAlone) {
 
 // The handler reads all four choices, whichever of them fired.
 TEST_F(ProsazovaniRanking, EveryChoiceIsReadWhicheverFired) {
-  prosazovani* w = openWindow();
+  prosazovani* w = openWindow<prosazovani>();
   w->Choice4->SetSelection(0);  // "Bytové domy", without an event
   pick(w, 1, 1);                // "Národní"
-  EXPECT_EQ(toolsShown(w), (std::vector<int>{1, 15, 10, 12, 13, 14, 17, 18, 3,
+  EXPECT_EQ(itemsShown(w), (std::vector<int>{1, 15, 10, 12, 13, 14, 17, 18, 3,
                                              4, 5, 6, 7, 8, 9, 11, 16, 2}));
   EXPECT_EQ(labelsShown(w).front(), "100 %");
   EXPECT_EQ(labelsShown(w).back(), "25 %");
 }
 
 TEST_F(ProsazovaniRanking, TwoWindowsRankIndependently) {
-  prosazovani* first = openWindow();
-  prosazovani* second = openWindow();
+  prosazovani* first = openWindow<prosazovani>();
+  prosazovani* second = openWindow<prosazovani>();
 
   pick(first, 1, 1);  // "Národní": tool 1 first, tool 11 last
   EXPECT_EQ(second->Choice1->GetSelection(), wxNOT_FOUND);
@@ -93,10 +93,10 @@ TEST_F(ProsazovaniRanking, TwoWindowsRankIndependently) {
   EXPECT_TRUE(arma::all(arma::vectorise(second->EvaluMat) == -1));
 
   pick(second, 4, 4);  // "Rekreace - parky": tool 2 first, tool 18 last
-  EXPECT_EQ(toolsShown(first).front(), 1);
-  EXPECT_EQ(toolsShown(first).back(), 11);
-  EXPECT_EQ(toolsShown(second).front(), 2);
-  EXPECT_EQ(toolsShown(second).back(), 18);
+  EXPECT_EQ(itemsShown(first).front(), 1);
+  EXPECT_EQ(itemsShown(first).back(), 11);
+  EXPECT_EQ(itemsShown(second).front(), 2);
+  EXPECT_EQ(itemsShown(second).back(), 18);
   EXPECT_EQ(first->Choice4->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(second->Choice1->GetSelection(), wxNOT_FOUND);
 }

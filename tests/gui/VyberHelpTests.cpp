@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "VyberDriver.h"
+#include "RankingWindowDriver.h"
 #include "common/Text.h"
 #include "support/HelpBoxes.h"
 #include "support/Windows.h"
 
 namespace {
 
-using namespace slq::test::vyber;
+using namespace slq::test::ranking;
 using slq::test::HelpCase;
 
 constexpr const char* kItemCaption = "Nápověda k položce";
@@ -141,7 +141,7 @@ void expectEveryBox(Vyber* w) {
 }
 
 TEST_F(VyberHelp, EveryBoxShowsItsTextAndCaptionBeforeAnyChoice) {
-  Vyber* w = openWindow();
+  Vyber* w = openWindow<Vyber>();
   expectEveryBox(w);
   for (wxBitmapButton* button : pictureButtons(w))
     EXPECT_FALSE(button->IsEnabled());
@@ -149,18 +149,18 @@ TEST_F(VyberHelp, EveryBoxShowsItsTextAndCaptionBeforeAnyChoice) {
 }
 
 TEST_F(VyberHelp, BoxesChangeNothingAfterARankingOrAMatrixEdit) {
-  Vyber* w = openWindow();
+  Vyber* w = openWindow<Vyber>();
   pick(w, 1, 0);
   pick(w, 8, 0);
   w->ParamMat(0, 0) = 4;
-  const std::vector<int> measures = measuresShown(w);
+  const std::vector<int> measures = itemsShown(w);
   const std::vector<std::string> labels = labelsShown(w);
   const std::vector<std::string> tips = tooltipsShown(w);
   const arma::rowvec scores = w->SumVec;
 
   expectEveryBox(w);
 
-  EXPECT_EQ(measuresShown(w), measures);
+  EXPECT_EQ(itemsShown(w), measures);
   EXPECT_EQ(labelsShown(w), labels);
   EXPECT_EQ(tooltipsShown(w), tips);
   EXPECT_TRUE(arma::approx_equal(w->SumVec, scores, "absdiff", 0));

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "VyberDriver.h"
+#include "RankingWindowDriver.h"
 #include "cases/MeasureRankingCases.h"
 #include "support/Windows.h"
 
 namespace {
 
-using namespace slq::test::vyber;
+using namespace slq::test::ranking;
 using slq::test::MeasureRankingCase;
 
 class VyberRanking : public slq::test::WindowTest {};
@@ -27,13 +27,13 @@ std::vector<std::string> namesOf(const std::vector<int>& measures) {
 TEST_F(VyberRanking, EveryCaseThroughTheChoices) {
   for (const MeasureRankingCase& c : slq::test::measureRankingCases()) {
     SCOPED_TRACE(c.name);
-    Vyber* w = openWindow();
+    Vyber* w = openWindow<Vyber>();
     w->ParamMat = slq::test::matrixOf(c);  // as the editor would hand it over
     for (const slq::test::Pick& p : c.picks) {
       pick(w, p.criterion, p.option);
       expectGridShowsItsRanking(w);
     }
-    EXPECT_EQ(measuresShown(w), slq::test::expectedOrder(c));
+    EXPECT_EQ(itemsShown(w), slq::test::expectedOrder(c));
     EXPECT_EQ(labelsShown(w), slq::test::expectedLabels(c));
     EXPECT_EQ(tooltipsShown(w), namesOf(slq::test::expectedOrder(c)));
     w->Destroy();
@@ -42,7 +42,7 @@ TEST_F(VyberRanking, EveryCaseThroughTheChoices) {
 }
 
 TEST_F(VyberRanking, KeepsThePerCriterionValuesOfTheLastEvaluation) {
-  Vyber* w = openWindow();
+  Vyber* w = openWindow<Vyber>();
   pick(w, 1, 0);  // "Přehřívání"
   pick(w, 8, 0);  // "Ano" of "Ekologická zátěz"
   EXPECT_EQ(w->EvaluMat(0, 0), 2);
@@ -52,7 +52,7 @@ TEST_F(VyberRanking, KeepsThePerCriterionValuesOfTheLastEvaluation) {
 }
 
 TEST_F(VyberRanking, ChoicesInAnyOrderAndRepeatedlyRankAsTheModelDoes) {
-  Vyber* w = openWindow();
+  Vyber* w = openWindow<Vyber>();
   std::mt19937 random(20240611);
   const auto& criteria = slq::selectionCriteria();
   for (int step = 0; step < 150; ++step) {
@@ -79,26 +79,26 @@ TEST_F(VyberRanking, ChoicesInAnyOrderAndRepeatedlyRankAsTheModelDoes) {
 }
 
 TEST_F(VyberRanking, AnEditedMatrixTakesEffectAtTheNextChoice) {
-  Vyber* w = openWindow();
+  Vyber* w = openWindow<Vyber>();
   pick(w, 1, 0);
-  const std::vector<int> before = measuresShown(w);
+  const std::vector<int> before = itemsShown(w);
   w->ParamMat(1, 0) = 0;  // knocks measure 2 out under "Přehřívání"
-  EXPECT_EQ(measuresShown(w), before);
+  EXPECT_EQ(itemsShown(w), before);
 
   pick(w, 6, 0);
-  EXPECT_EQ(measuresShown(w).back(), 2);
+  EXPECT_EQ(itemsShown(w).back(), 2);
   EXPECT_EQ(labelsShown(w).back(), "0 %");
   EXPECT_EQ(w->Default_Mat(1, 0), 5);
 }
 
 TEST_F(VyberRanking, TwoWindowsRankIndependently) {
-  Vyber* first = openWindow();
-  Vyber* second = openWindow();
+  Vyber* first = openWindow<Vyber>();
+  Vyber* second = openWindow<Vyber>();
   first->ParamMat(1, 0) = 0;
   pick(first, 1, 0);
   pick(second, 1, 0);
-  EXPECT_EQ(measuresShown(first).back(), 2);
-  EXPECT_EQ(measuresShown(second).front(), 2);
+  EXPECT_EQ(itemsShown(first).back(), 2);
+  EXPECT_EQ(itemsShown(second).front(), 2);
   EXPECT_EQ(second->Choice1->GetSelection(), 0);
   EXPECT_EQ(second->ParamMat(1, 0), 5);
 }
@@ -106,9 +106,9 @@ TEST_F(VyberRanking, TwoWindowsRankIndependently) {
 // Only a loaded file could bring such a matrix: one that lacks measures or
 // options ranks nothing and leaves the grid as it was.
 TEST_F(VyberRanking, AMatrixWithoutEveryMeasureAndOptionChangesNothing) {
-  Vyber* w = openWindow();
+  Vyber* w = openWindow<Vyber>();
   pick(w, 1, 0);
-  const std::vector<int> measures = measuresShown(w);
+  const std::vector<int> measures = itemsShown(w);
   const std::vector<std::string> labels = labelsShown(w);
   const arma::rowvec scores = w->SumVec;
 
@@ -117,21 +117,21 @@ TEST_F(VyberRanking, AMatrixWithoutEveryMeasureAndOptionChangesNothing) {
         arma::mat()}) {
     w->ParamMat = small;
     pick(w, 2, 1);
-    EXPECT_EQ(measuresShown(w), measures);
+    EXPECT_EQ(itemsShown(w), measures);
     EXPECT_EQ(labelsShown(w), labels);
     EXPECT_TRUE(arma::approx_equal(w->SumVec, scores, "absdiff", 0));
   }
 }
 
 TEST_F(VyberRanking, ALargerMatrixIsReadInItsMeasuresAndOptions) {
-  Vyber* w = openWindow();
+  Vyber* w = openWindow<Vyber>();
   arma::mat larger(19, 40, arma::fill::zeros);
   larger.submat(0, 0, 16, 37) = w->ParamMat;
   larger.rows(17, 18).fill(9);
   w->ParamMat = larger;
   pick(w, 1, 0);
   pick(w, 2, 0);
-  EXPECT_EQ(measuresShown(w), (std::vector<int>{4, 5, 13, 14, 15, 16, 17, 2, 6,
+  EXPECT_EQ(itemsShown(w), (std::vector<int>{4, 5, 13, 14, 15, 16, 17, 2, 6,
                                                 7, 9, 1, 3, 8, 12, 10, 11}));
 }
 
