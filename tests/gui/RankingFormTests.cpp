@@ -77,7 +77,19 @@ struct Frame {
 // A text the window shows, and how it must read (UTF-8).
 using Sample = std::pair<wxString, const char*>;
 
-// How each window's form is laid out.
+struct MenuEntry {
+  wxMenuItem* item;
+  const char* label;  // UTF-8
+  const char* help;
+};
+
+struct Menu {
+  wxMenu* menu;
+  const char* label;  // UTF-8
+  std::vector<MenuEntry> entries;
+};
+
+// What each window's form holds and where.
 template <typename Window>
 struct Form;
 
@@ -129,6 +141,34 @@ struct Form<Vyber> {
       Vyber* w) {
     return {{"ID_BUTTON12", w->Button12}};
   }
+  static std::vector<Menu> menus(Vyber* w) {
+    return {{w->Menu1,
+             "Preferenční matice",
+             {{w->MenuItem3, "O preferenční matici", ""},
+              {w->MenuItem1, "Změna parametrů", ""}}},
+            {w->Menu2,
+             "Nápověda",
+             {{w->MenuItem2, "O modulu", "Show info about this application"}}}};
+  }
+  // The form's creation order, which is also the keyboard order.
+  static std::vector<wxWindow*> creationOrder(Vyber* w) {
+    std::vector<wxWindow*> order = {w->StaticBox7, w->StaticBox6,
+                                    w->StaticBox5, w->StaticBox4,
+                                    w->StaticBox3, w->StaticBox1,
+                                    w->StaticBox2};
+    for (int n : {6, 7, 8, 5, 11, 10, 9}) order.push_back(choices(w)[n - 1]);
+    for (int n : {2, 1, 3, 4, 5, 6, 8, 9, 7, 10, 11})
+      order.push_back(criterionLabels(w)[n - 1]);
+    for (int n : {1, 2, 3, 4}) order.push_back(choices(w)[n - 1]);
+    for (int n : {4, 5, 11, 10, 9, 8, 7, 6, 3, 2, 1})
+      order.push_back(infoButtons(w)[n - 1]);
+    for (wxStaticText* label : scoreLabels(w)) order.push_back(label);
+    for (wxBitmapButton* button : pictureButtons(w)) order.push_back(button);
+    order.push_back(w->Button12);
+    order.push_back(w->StatusBar1);
+    order.push_back(w->DirDialog1);
+    return order;
+  }
 };
 
 template <>
@@ -164,6 +204,22 @@ struct Form<prosazovani> {
   static std::vector<std::pair<std::string, wxWindow*>> otherNamedControls(
       prosazovani*) {
     return {};
+  }
+  static std::vector<Menu> menus(prosazovani* w) {
+    return {{w->Menu1, "Nápověda", {{w->MenuItem1, "O modulu", ""}}}};
+  }
+  // Step by step: frames, labels, info buttons, choices, pictures, scores.
+  static std::vector<wxWindow*> creationOrder(prosazovani* w) {
+    std::vector<wxWindow*> order = {w->StaticBox1, w->StaticBox2,
+                                    w->StaticBox3};
+    for (wxStaticText* label : criterionLabels(w)) order.push_back(label);
+    for (wxButton* button : infoButtons(w)) order.push_back(button);
+    for (wxChoice* choice : choices(w)) order.push_back(choice);
+    for (wxBitmapButton* button : pictureButtons(w)) order.push_back(button);
+    for (wxStaticText* label : scoreLabels(w)) order.push_back(label);
+    order.push_back(w->StatusBar1);
+    order.push_back(w->DirDialog1);
+    return order;
   }
 };
 
@@ -202,7 +258,8 @@ TYPED_TEST(RankingForm, OpensWithTheCatalogueOnDisabledPicturesAndNoChoice) {
 TYPED_TEST(RankingForm, HoldsItsMatrixAndEmptyResults) {
   TypeParam* w = this->w;
   const int count = this->count;
-  EXPECT_TRUE(arma::approx_equal(w->ParamMat, Form<TypeParam>::matrix(), "absdiff", 0));
+  EXPECT_TRUE(
+      arma::approx_equal(w->ParamMat, Form<TypeParam>::matrix(), "absdiff", 0));
   EXPECT_EQ(w->SumVec.n_elem, arma::uword(count));
   EXPECT_TRUE(arma::all(w->SumVec == 0));
   EXPECT_EQ(w->EvaluMat.n_rows, arma::uword(count));
@@ -300,7 +357,8 @@ TYPED_TEST(RankingForm, PictureGridHasThreeRowsOfSixCells) {
     const wxPoint cell(650 + 120 * int(k % 6), 30 + 140 * int(k / 6));
     EXPECT_EQ(buttons[k]->GetPosition(), cell);
     EXPECT_EQ(buttons[k]->GetSize(), wxSize(100, 100));
-    EXPECT_EQ(buttons[k]->HasFlag(wxBU_AUTODRAW), Form<TypeParam>::autodrawPictures);
+    EXPECT_EQ(buttons[k]->HasFlag(wxBU_AUTODRAW),
+              Form<TypeParam>::autodrawPictures);
     EXPECT_EQ(labels[k]->GetPosition(), cell + wxPoint(0, 100));
     EXPECT_LE(labels[k]->GetRect().GetBottom(), 495);
     const wxFont font = labels[k]->GetFont();
@@ -335,6 +393,36 @@ TYPED_TEST(RankingForm, EveryControlCarriesTheNameOfItsId) {
     SCOPED_TRACE(name);
     EXPECT_EQ(control->GetName(), name);
     EXPECT_EQ(wxWindow::FindWindowByName(name, w), control);
+  }
+}
+
+// Creation order is also the keyboard order.
+TYPED_TEST(RankingForm, ControlsAreCreatedInTheFormsOrder) {
+  const std::vector<wxWindow*> children(this->w->GetChildren().begin(),
+                                        this->w->GetChildren().end());
+  EXPECT_EQ(children, Form<TypeParam>::creationOrder(this->w));
+}
+
+TYPED_TEST(RankingForm, MenusHoldTheirEntries) {
+  TypeParam* w = this->w;
+  const std::vector<Menu> menus = Form<TypeParam>::menus(w);
+  ASSERT_EQ(w->GetMenuBar(), w->MenuBar1);
+  ASSERT_EQ(w->MenuBar1->GetMenuCount(), menus.size());
+  for (std::size_t m = 0; m < menus.size(); ++m) {
+    SCOPED_TRACE(menus[m].label);
+    EXPECT_EQ(w->MenuBar1->GetMenu(m), menus[m].menu);
+    EXPECT_EQ(w->MenuBar1->GetMenuLabel(m), utf8(menus[m].label));
+    const std::vector<MenuEntry>& entries = menus[m].entries;
+    ASSERT_EQ(menus[m].menu->GetMenuItemCount(), entries.size());
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      SCOPED_TRACE(entries[e].label);
+      wxMenuItem* item = entries[e].item;
+      EXPECT_EQ(menus[m].menu->FindItemByPosition(e), item);
+      EXPECT_EQ(item->GetItemLabel(), utf8(entries[e].label));
+      EXPECT_EQ(item->GetHelp(), entries[e].help);
+      EXPECT_EQ(item->GetAccel(), nullptr);
+      EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
+    }
   }
 }
 
@@ -391,50 +479,6 @@ TEST_F(VyberForm, FramesCarryBoldCaptionsAndTheLowerOnesTheWindowColour) {
         << box->GetName().utf8_string();
 }
 
-TEST_F(VyberForm, ControlsAreCreatedInTheFormsOrder) {
-  std::vector<wxWindow*> expected = {
-      w->StaticBox7, w->StaticBox6, w->StaticBox5, w->StaticBox4,
-      w->StaticBox3, w->StaticBox1, w->StaticBox2};
-  for (int n : {6, 7, 8, 5, 11, 10, 9}) expected.push_back(choices(w)[n - 1]);
-  for (int n : {2, 1, 3, 4, 5, 6, 8, 9, 7, 10, 11})
-    expected.push_back(criterionLabels(w)[n - 1]);
-  for (int n : {1, 2, 3, 4}) expected.push_back(choices(w)[n - 1]);
-  for (int n : {4, 5, 11, 10, 9, 8, 7, 6, 3, 2, 1})
-    expected.push_back(infoButtons(w)[n - 1]);
-  for (wxStaticText* label : scoreLabels(w)) expected.push_back(label);
-  for (wxBitmapButton* button : pictureButtons(w)) expected.push_back(button);
-  expected.push_back(w->Button12);
-  expected.push_back(w->StatusBar1);
-
-  std::vector<wxWindow*> children;
-  for (wxWindow* child : w->GetChildren())
-    if (child != w->DirDialog1) children.push_back(child);
-  EXPECT_EQ(children, expected);
-}
-
-TEST_F(VyberForm, MatrixAndHelpMenus) {
-  ASSERT_EQ(w->GetMenuBar(), w->MenuBar1);
-  ASSERT_EQ(w->MenuBar1->GetMenuCount(), 2u);
-  EXPECT_EQ(w->MenuBar1->GetMenu(0), w->Menu1);
-  EXPECT_EQ(w->MenuBar1->GetMenuLabel(0), utf8("Preferenční matice"));
-  EXPECT_EQ(w->MenuBar1->GetMenu(1), w->Menu2);
-  EXPECT_EQ(w->MenuBar1->GetMenuLabel(1), utf8("Nápověda"));
-
-  ASSERT_EQ(w->Menu1->GetMenuItemCount(), 2u);
-  EXPECT_EQ(w->Menu1->FindItemByPosition(0), w->MenuItem3);
-  EXPECT_EQ(w->MenuItem3->GetItemLabel(), utf8("O preferenční matici"));
-  EXPECT_EQ(w->MenuItem3->GetHelp(), "");
-  EXPECT_EQ(w->Menu1->FindItemByPosition(1), w->MenuItem1);
-  EXPECT_EQ(w->MenuItem1->GetItemLabel(), utf8("Změna parametrů"));
-  EXPECT_EQ(w->MenuItem1->GetHelp(), "");
-  ASSERT_EQ(w->Menu2->GetMenuItemCount(), 1u);
-  EXPECT_EQ(w->Menu2->FindItemByPosition(0), w->MenuItem2);
-  EXPECT_EQ(w->MenuItem2->GetItemLabel(), "O modulu");
-  EXPECT_EQ(w->MenuItem2->GetHelp(), "Show info about this application");
-  for (wxMenuItem* item : {w->MenuItem1, w->MenuItem2, w->MenuItem3})
-    EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
-}
-
 // ---------------------------------------------------------------------------
 // The enforcement-tools window alone
 
@@ -484,36 +528,6 @@ TEST_F(ProsazovaniForm, ControlKHasIdK) {
         << controls[i]->GetName().utf8_string();
   EXPECT_EQ(w->MenuItem1->GetId(), ids[51]);
   EXPECT_EQ(w->StatusBar1->GetId(), ids[52]);
-}
-
-// Creation order is also the keyboard order.
-TEST_F(ProsazovaniForm, ControlsAreCreatedStepByStep) {
-  std::vector<wxWindow*> expected = {w->StaticBox1, w->StaticBox2,
-                                     w->StaticBox3};
-  for (wxStaticText* label : criterionLabels(w)) expected.push_back(label);
-  for (wxButton* button : infoButtons(w)) expected.push_back(button);
-  for (wxChoice* choice : choices(w)) expected.push_back(choice);
-  for (wxBitmapButton* button : pictureButtons(w)) expected.push_back(button);
-  for (wxStaticText* label : scoreLabels(w)) expected.push_back(label);
-  expected.push_back(w->StatusBar1);
-  expected.push_back(w->DirDialog1);
-
-  const std::vector<wxWindow*> children(w->GetChildren().begin(),
-                                        w->GetChildren().end());
-  EXPECT_EQ(children, expected);
-}
-
-TEST_F(ProsazovaniForm, HelpMenu) {
-  ASSERT_EQ(w->GetMenuBar(), w->MenuBar1);
-  ASSERT_EQ(w->MenuBar1->GetMenuCount(), 1u);
-  EXPECT_EQ(w->MenuBar1->GetMenu(0), w->Menu1);
-  EXPECT_EQ(w->MenuBar1->GetMenuLabel(0), utf8("Nápověda"));
-  ASSERT_EQ(w->Menu1->GetMenuItemCount(), 1u);
-  EXPECT_EQ(w->Menu1->FindItemByPosition(0), w->MenuItem1);
-  EXPECT_EQ(w->MenuItem1->GetItemLabel(), "O modulu");
-  EXPECT_EQ(w->MenuItem1->GetHelp(), "");
-  EXPECT_EQ(w->MenuItem1->GetAccel(), nullptr);
-  EXPECT_EQ(w->MenuItem1->GetKind(), wxITEM_NORMAL);
 }
 
 }  // namespace
