@@ -139,7 +139,8 @@ TYPED_TEST(RankedDocuments, TheFolderAssignedBeforeShowingIsLookedIn) {
 
   click(pictureButtons(w)[0]);
   ASSERT_EQ(this->opened().size(), 1u);
-  EXPECT_EQ(this->opened()[0], folder + "/" + this->documentOf(itemsShown(w)[0]));
+  EXPECT_EQ(this->opened()[0],
+            folder + "/" + this->documentOf(itemsShown(w)[0]));
 }
 
 TYPED_TEST(RankedDocuments, AfterANewPickTheSameButtonOpensAnother) {
@@ -179,7 +180,8 @@ TYPED_TEST(RankedDocuments, AMissingFolderIsAskedForOnceAndThenKept) {
   TypeParam* w = this->openRanked(this->scratch.path() + "/HDV");
   const std::vector<int> ranked = itemsShown(w);
 
-  wxTEST_DIALOG(click(pictureButtons(w)[0]), ExpectFolderDialog::confirm(chosen));
+  wxTEST_DIALOG(click(pictureButtons(w)[0]),
+                ExpectFolderDialog::confirm(chosen));
   EXPECT_EQ(w->myDIRPath, chosen);
   click(pictureButtons(w)[1]);  // no dialog now
   ASSERT_EQ(this->opened().size(), 2u);

@@ -77,7 +77,7 @@ struct Ranked<prosazovani> {
   // "Soukromý investor" and "Rekreace - parky".
   static std::vector<Pick> twoPicks() { return {{2, 1}, {4, 4}}; }
   static std::vector<KnownValue> knownValues() {
-    return {{1, 2, 2}, {2, 2, 1},  {9, 2, 0},  {17, 4, 2},
+    return {{1, 2, 2}, {2, 2, 1},  {9, 2, 0}, {17, 4, 2},
             {1, 4, 1}, {18, 4, 0}, {1, 1, 0}, {1, 3, 0}};
   }
   // "Národní"; "Rekreace - parky".
@@ -141,12 +141,21 @@ Evaluation evaluate(Window* w, const arma::mat& matrix) {
   return e;
 }
 
-TYPED_TEST(RankingByChoice, EveryCaseThroughTheChoices) {
-  using R = typename TestFixture::R;
-  for (const auto& c : R::cases()) {
+// Runs `check` on a new window for each case, the case's matrix loaded.
+template <typename Window, typename Check>
+void forEveryCase(Check check) {
+  for (const auto& c : Ranked<Window>::cases()) {
     SCOPED_TRACE(c.name);
-    TypeParam* w = openWindow<TypeParam>();
-    R::load(w, c);
+    Window* w = openWindow<Window>();
+    Ranked<Window>::load(w, c);
+    check(w, c);
+    w->Destroy();
+    slq::test::flushEvents();
+  }
+}
+
+TYPED_TEST(RankingByChoice, EveryCaseThroughTheChoices) {
+  forEveryCase<TypeParam>([](TypeParam* w, const auto& c) {
     for (const Pick& p : c.picks) {
       pick(w, p.criterion, p.option);
       expectGridShowsItsRanking(w);
@@ -158,27 +167,19 @@ TYPED_TEST(RankingByChoice, EveryCaseThroughTheChoices) {
     EXPECT_EQ(std::vector<int>(w->poradi_opatreni_.begin(),
                                w->poradi_opatreni_.end()),
               expected);
-    w->Destroy();
-    slq::test::flushEvents();
-  }
+  });
 }
 
 // The handler reads every choice, whichever of them fired: each case with
 // its picks made silently but the last.
 TYPED_TEST(RankingByChoice, EveryChoiceIsReadWhicheverFired) {
-  using R = typename TestFixture::R;
-  for (const auto& c : R::cases()) {
-    SCOPED_TRACE(c.name);
-    TypeParam* w = openWindow<TypeParam>();
-    R::load(w, c);
+  forEveryCase<TypeParam>([](TypeParam* w, const auto& c) {
     for (std::size_t p = 0; p + 1 < c.picks.size(); ++p)
       choices(w).at(c.picks[p].criterion - 1)->SetSelection(c.picks[p].option);
     pick(w, c.picks.back().criterion, c.picks.back().option);
     EXPECT_EQ(itemsShown(w), slq::test::expectedOrder(c));
     EXPECT_EQ(labelsShown(w), slq::test::expectedLabels(c));
-    w->Destroy();
-    slq::test::flushEvents();
-  }
+  });
 }
 
 // The window keeps the per-criterion values and the scores of its last
@@ -262,8 +263,7 @@ TYPED_TEST(RankingByChoice, TwoWindowsRankIndependently) {
   EXPECT_EQ(itemsShown(second).front(), b.first);
   EXPECT_EQ(itemsShown(second).back(), b.last);
   EXPECT_EQ(choices(first)[b.pick.criterion - 1]->GetSelection(), wxNOT_FOUND);
-  EXPECT_EQ(choices(second)[a.pick.criterion - 1]->GetSelection(),
-            wxNOT_FOUND);
+  EXPECT_EQ(choices(second)[a.pick.criterion - 1]->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(choices(second)[b.pick.criterion - 1]->GetSelection(),
             b.pick.option);
 }
