@@ -19,7 +19,6 @@ namespace {
 using namespace slq::test::ranking;
 using slq::test::MeasureRankingCase;
 using slq::test::Pick;
-using slq::test::RankGroup;
 using slq::test::ToolRankingCase;
 
 // A per-criterion value given by the item (1 for the first) and the
