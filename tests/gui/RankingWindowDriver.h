@@ -21,19 +21,20 @@
 #include <string>
 #include <vector>
 
-#include "DimenzDriver.h"
 #include "common/Text.h"
 #include "common/XpmImage.h"
 #include "common/model/NumberText.h"
 #include "enforcement/model/EnforcementTools.h"
 #include "enforcement/prosazovani.h"
+#include "gui/DimensioningDriver.h"
 #include "selection/Vyber.h"
 #include "selection/model/SelectionCriteria.h"
 
 namespace slq::test::ranking {
 
-using dimenz::choose;
-using dimenz::click;
+// Choices and buttons are worked as in every other window.
+using dimensioning::choose;
+using dimensioning::click;
 
 // What differs between the windows. Both have criteria 1 to 4 and rank
 // positions 1 to 17; the `more...` lists hold the numbered controls each
