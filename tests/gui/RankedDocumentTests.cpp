@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ProsazovaniDriver.h"
-#include "VyberDriver.h"
+#include "RankingWindowDriver.h"
 #include "common/Text.h"
 #include "support/Dialogs.h"
 #include "support/RecordingLauncher.h"
@@ -25,7 +24,10 @@ using slq::test::ExpectFolderDialog;
 using slq::test::ExpectMessage;
 using slq::test::RecordingLauncher;
 using slq::test::ScratchFolder;
-using slq::test::ranking::click;
+using namespace slq::test::ranking;
+
+// Both windows report a missing document alike.
+constexpr const char* kNotFound = "Zvolené opatření HDV nebylo nalezeno.";
 
 // A button whose item a second pick replaces.
 struct WatchedButton {
@@ -39,23 +41,10 @@ struct Facts;
 
 template <>
 struct Facts<Vyber> {
-  static constexpr int count = 17;
-  static constexpr const char* notFound =
-      "Zvolené opatření HDV nebylo nalezeno.";
-  static const char* name(int measure) {
-    return slq::selectionMeasureName(measure - 1);
-  }
-  static Vyber* open() { return slq::test::vyber::openWindow(); }
   // "Přehřívání": measure 2 first, measure 13 fourth, measure 12 last.
-  static void rank(Vyber* w) { slq::test::vyber::pick(w, 1, 0); }
+  static void rank(Vyber* w) { pick(w, 1, 0); }
   // "Záplavy": measure 1 first.
-  static void rerank(Vyber* w) { slq::test::vyber::pick(w, 1, 2); }
-  static std::vector<wxBitmapButton*> buttons(Vyber* w) {
-    return slq::test::vyber::pictureButtons(w);
-  }
-  static std::vector<int> shown(Vyber* w) {
-    return slq::test::vyber::measuresShown(w);
-  }
+  static void rerank(Vyber* w) { pick(w, 1, 2); }
   // Documents on known buttons, with the names this window writes.
   static std::vector<std::pair<int, const char*>> known() {
     return {{1, "Retenční nádrž"}, {4, "Tůň, mokřad v urbanizované krajině"}};
@@ -66,21 +55,10 @@ struct Facts<Vyber> {
 
 template <>
 struct Facts<prosazovani> {
-  static constexpr int count = 18;
-  static constexpr const char* notFound =
-      "Zvolené opatření HDV nebylo nalezeno.";
-  static const char* name(int tool) { return slq::kToolNames[tool - 1]; }
-  static prosazovani* open() { return slq::test::tools::openWindow(); }
   // "Národní": tool 1 first, "Poplatky" sixth, tool 11 last.
-  static void rank(prosazovani* w) { slq::test::tools::pick(w, 1, 1); }
+  static void rank(prosazovani* w) { pick(w, 1, 1); }
   // "Lokální": tool 7 first, tool 3 sixth.
-  static void rerank(prosazovani* w) { slq::test::tools::pick(w, 1, 3); }
-  static std::vector<wxBitmapButton*> buttons(prosazovani* w) {
-    return slq::test::tools::pictureButtons(w);
-  }
-  static std::vector<int> shown(prosazovani* w) {
-    return slq::test::tools::toolsShown(w);
-  }
+  static void rerank(prosazovani* w) { pick(w, 1, 3); }
   static std::vector<std::pair<int, const char*>> known() {
     return {{1, "Technické normy a právní předpisy"},
             {6, "Poplatky"},
@@ -94,25 +72,28 @@ template <typename Window>
 class RankedDocuments : public slq::test::WindowTest {
  protected:
   using F = Facts<Window>;
+  static constexpr int count = Traits<Window>::itemCount;
 
-  static wxString documentOf(int item) { return utf8(F::name(item)) + ".pdf"; }
+  static wxString documentOf(int item) {
+    return utf8(Traits<Window>::itemName(item)) + ".pdf";
+  }
 
   static std::vector<wxString> allDocuments() {
     std::vector<wxString> documents;
-    for (int item = 1; item <= F::count; ++item)
+    for (int item = 1; item <= count; ++item)
       documents.push_back(documentOf(item));
     return documents;
   }
 
   // A shown window with `folder`, ranked.
   static Window* openRanked(const wxString& folder) {
-    Window* w = F::open();
+    Window* w = openWindow<Window>();
     w->myDIRPath = folder;
     F::rank(w);
     return w;
   }
 
-  static wxString notFound() { return utf8(F::notFound); }
+  static wxString notFound() { return utf8(kNotFound); }
 
   const std::vector<wxString>& opened() const { return launcher.opened(); }
 
@@ -120,8 +101,7 @@ class RankedDocuments : public slq::test::WindowTest {
   RecordingLauncher launcher;
 };
 
-using RankingWindows = ::testing::Types<Vyber, prosazovani>;
-TYPED_TEST_SUITE(RankedDocuments, RankingWindows);
+TYPED_TEST_SUITE(RankedDocuments, RankingWindows, WindowName);
 
 TYPED_TEST(RankedDocuments, EachButtonOpensTheDocumentNamedByItsTooltip) {
   using F = Facts<TypeParam>;
@@ -129,12 +109,12 @@ TYPED_TEST(RankedDocuments, EachButtonOpensTheDocumentNamedByItsTooltip) {
       utf8("katalog HDV; č. 2 $(rm -rf x)"), this->allDocuments());
   TypeParam* w = this->openRanked(folder);
 
-  const auto buttons = F::buttons(w);
+  const auto buttons = pictureButtons(w);
   for (wxBitmapButton* button : buttons) click(button);
 
-  const std::vector<int> ranked = F::shown(w);
-  ASSERT_EQ(this->opened().size(), std::size_t(F::count));
-  for (int k = 0; k < F::count; ++k) {
+  const std::vector<int> ranked = itemsShown(w);
+  ASSERT_EQ(this->opened().size(), std::size_t(this->count));
+  for (int k = 0; k < this->count; ++k) {
     SCOPED_TRACE(k + 1);
     EXPECT_EQ(this->opened()[k], folder + "/" + this->documentOf(ranked[k]));
     EXPECT_EQ(this->opened()[k],
@@ -157,16 +137,17 @@ TYPED_TEST(RankedDocuments, TheFolderAssignedBeforeShowingIsLookedIn) {
   w->Show(true);
   F::rank(w);
 
-  click(F::buttons(w)[0]);
+  click(pictureButtons(w)[0]);
   ASSERT_EQ(this->opened().size(), 1u);
-  EXPECT_EQ(this->opened()[0], folder + "/" + this->documentOf(F::shown(w)[0]));
+  EXPECT_EQ(this->opened()[0],
+            folder + "/" + this->documentOf(itemsShown(w)[0]));
 }
 
 TYPED_TEST(RankedDocuments, AfterANewPickTheSameButtonOpensAnother) {
   using F = Facts<TypeParam>;
   const wxString folder = this->scratch.makeFolder("HDV", this->allDocuments());
   TypeParam* w = this->openRanked(folder);
-  wxBitmapButton* button = F::buttons(w)[F::watched.button - 1];
+  wxBitmapButton* button = pictureButtons(w)[F::watched.button - 1];
 
   click(button);
   F::rerank(w);
@@ -178,32 +159,31 @@ TYPED_TEST(RankedDocuments, AfterANewPickTheSameButtonOpensAnother) {
 }
 
 TYPED_TEST(RankedDocuments, AMissingDocumentIsReportedWithoutAskingForAFolder) {
-  using F = Facts<TypeParam>;
   TypeParam* w = this->openRanked("");
-  const std::vector<int> ranked = F::shown(w);
+  const std::vector<int> ranked = itemsShown(w);
   const wxString folder =
       this->scratch.makeFolder("HDV", {this->documentOf(ranked[1])});
   w->myDIRPath = folder;
 
-  wxTEST_DIALOG(click(F::buttons(w)[0]), ExpectMessage(this->notFound()));
+  wxTEST_DIALOG(click(pictureButtons(w)[0]), ExpectMessage(this->notFound()));
   EXPECT_TRUE(this->opened().empty());
   EXPECT_EQ(w->myPath, folder + "/" + this->documentOf(ranked[0]));
-  click(F::buttons(w)[1]);  // this one is there
+  click(pictureButtons(w)[1]);  // this one is there
   EXPECT_EQ(this->opened(),
             std::vector<wxString>{folder + "/" + this->documentOf(ranked[1])});
   EXPECT_EQ(w->myDIRPath, folder);
 }
 
 TYPED_TEST(RankedDocuments, AMissingFolderIsAskedForOnceAndThenKept) {
-  using F = Facts<TypeParam>;
   const wxString chosen = this->scratch.makeFolder(
       utf8("zvolený katalog $HOME"), this->allDocuments());
   TypeParam* w = this->openRanked(this->scratch.path() + "/HDV");
-  const std::vector<int> ranked = F::shown(w);
+  const std::vector<int> ranked = itemsShown(w);
 
-  wxTEST_DIALOG(click(F::buttons(w)[0]), ExpectFolderDialog::confirm(chosen));
+  wxTEST_DIALOG(click(pictureButtons(w)[0]),
+                ExpectFolderDialog::confirm(chosen));
   EXPECT_EQ(w->myDIRPath, chosen);
-  click(F::buttons(w)[1]);  // no dialog now
+  click(pictureButtons(w)[1]);  // no dialog now
   ASSERT_EQ(this->opened().size(), 2u);
   EXPECT_EQ(this->opened()[0], chosen + "/" + this->documentOf(ranked[0]));
   EXPECT_EQ(this->opened()[1], chosen + "/" + this->documentOf(ranked[1]));
@@ -211,41 +191,38 @@ TYPED_TEST(RankedDocuments, AMissingFolderIsAskedForOnceAndThenKept) {
 
 // Without a folder the document part alone is looked up.
 TYPED_TEST(RankedDocuments, ACancelledFolderDialogLeavesNoFolderAndAsksAgain) {
-  using F = Facts<TypeParam>;
   TypeParam* w = this->openRanked(this->scratch.path() + "/HDV");
-  const wxString first = this->documentOf(F::shown(w)[0]);
+  const wxString first = this->documentOf(itemsShown(w)[0]);
 
-  wxTEST_DIALOG(click(F::buttons(w)[0]), ExpectFolderDialog::cancel(),
+  wxTEST_DIALOG(click(pictureButtons(w)[0]), ExpectFolderDialog::cancel(),
                 ExpectMessage(this->notFound()));
   EXPECT_EQ(w->myDIRPath, "");
   EXPECT_EQ(w->myFILE, "/" + first);
   EXPECT_EQ(w->myPath, "/" + first);
-  wxTEST_DIALOG(click(F::buttons(w)[0]), ExpectFolderDialog::cancel(),
+  wxTEST_DIALOG(click(pictureButtons(w)[0]), ExpectFolderDialog::cancel(),
                 ExpectMessage(this->notFound()));
   EXPECT_TRUE(this->opened().empty());
 }
 
 TYPED_TEST(RankedDocuments, AConfirmedFolderWithoutTheDocumentIsKept) {
-  using F = Facts<TypeParam>;
   const wxString empty = this->scratch.makeFolder("empty");
   TypeParam* w = this->openRanked(this->scratch.path() + "/HDV");
 
-  wxTEST_DIALOG(click(F::buttons(w)[0]), ExpectFolderDialog::confirm(empty),
+  wxTEST_DIALOG(click(pictureButtons(w)[0]), ExpectFolderDialog::confirm(empty),
                 ExpectMessage(this->notFound()));
   // The folder exists now: no dialog, only the notice.
-  wxTEST_DIALOG(click(F::buttons(w)[0]), ExpectMessage(this->notFound()));
+  wxTEST_DIALOG(click(pictureButtons(w)[0]), ExpectMessage(this->notFound()));
   EXPECT_EQ(w->myDIRPath, empty);
   EXPECT_TRUE(this->opened().empty());
 }
 
 TYPED_TEST(RankedDocuments, WindowsKeepTheirOwnFolders) {
-  using F = Facts<TypeParam>;
   const wxString chosen = this->scratch.makeFolder("HDV", this->allDocuments());
   const wxString missing = this->scratch.path() + "/missing";
   TypeParam* first = this->openRanked(missing);
   TypeParam* second = this->openRanked(missing);
 
-  wxTEST_DIALOG(click(F::buttons(first)[0]),
+  wxTEST_DIALOG(click(pictureButtons(first)[0]),
                 ExpectFolderDialog::confirm(chosen));
   EXPECT_EQ(first->myDIRPath, chosen);
   EXPECT_EQ(second->myDIRPath, missing);

@@ -1,10 +1,14 @@
 #pragma once
-// Drives a window that ranks its catalogue items on a picture grid, and
-// reads back what the grid shows. The windows keep their evaluation in
-// members of the same names, so one set of checks serves them all.
+// Drives the windows that rank their catalogue items on a picture grid (the
+// measure selection and the enforcement tools) through their controls the
+// way a user does, and reads back what the grid shows. Both windows number
+// their controls alike and keep their evaluation in members of the same
+// names, so one set of functions serves them; RankingWindowTraits holds
+// what differs.
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -17,15 +21,149 @@
 #include <string>
 #include <vector>
 
-#include "DimenzDriver.h"
 #include "common/Text.h"
 #include "common/XpmImage.h"
 #include "common/model/NumberText.h"
+#include "enforcement/model/EnforcementTools.h"
+#include "enforcement/prosazovani.h"
+#include "gui/DimensioningDriver.h"
+#include "selection/Vyber.h"
+#include "selection/model/SelectionCriteria.h"
 
 namespace slq::test::ranking {
 
-using dimenz::choose;
-using dimenz::click;
+// Choices and buttons are worked as in every other window.
+using dimensioning::choose;
+using dimensioning::click;
+
+// What differs between the windows. Both have criteria 1 to 4 and rank
+// positions 1 to 17; the `more...` lists hold the numbered controls each
+// window has beyond those.
+template <typename Window>
+struct RankingWindowTraits;
+
+template <>
+struct RankingWindowTraits<Vyber> {
+  static constexpr const char* name = "Vyber";
+  static constexpr int itemCount = 17;
+  static constexpr int criterionCount = 11;
+  static const char* itemName(int item) {
+    return selectionMeasureName(item - 1);
+  }
+  static std::vector<wxStaticText*> moreCriterionLabels(Vyber* w) {
+    return {w->StaticText5, w->StaticText6,  w->StaticText7, w->StaticText8,
+            w->StaticText9, w->StaticText10, w->StaticText11};
+  }
+  static std::vector<wxChoice*> moreChoices(Vyber* w) {
+    return {w->Choice5, w->Choice6,  w->Choice7, w->Choice8,
+            w->Choice9, w->Choice10, w->Choice11};
+  }
+  static std::vector<wxButton*> moreInfoButtons(Vyber* w) {
+    return {w->Button5, w->Button6,  w->Button7, w->Button8,
+            w->Button9, w->Button10, w->Button11};
+  }
+  static std::vector<wxBitmapButton*> morePictureButtons(Vyber*) { return {}; }
+  static std::vector<wxStaticText*> moreScoreLabels(Vyber*) { return {}; }
+};
+
+template <>
+struct RankingWindowTraits<prosazovani> {
+  static constexpr const char* name = "Prosazovani";
+  static constexpr int itemCount = 18;
+  static constexpr int criterionCount = 4;
+  static const char* itemName(int item) { return kToolNames[item - 1]; }
+  static std::vector<wxStaticText*> moreCriterionLabels(prosazovani*) {
+    return {};
+  }
+  static std::vector<wxChoice*> moreChoices(prosazovani*) { return {}; }
+  static std::vector<wxButton*> moreInfoButtons(prosazovani*) { return {}; }
+  static std::vector<wxBitmapButton*> morePictureButtons(prosazovani* w) {
+    return {w->BitmapButton18};
+  }
+  static std::vector<wxStaticText*> moreScoreLabels(prosazovani* w) {
+    return {w->text_procenta18};
+  }
+};
+
+template <typename Window>
+using Traits = RankingWindowTraits<Window>;
+
+// Both windows, for typed tests; the suites name them after the class.
+using RankingWindows = ::testing::Types<Vyber, prosazovani>;
+struct WindowName {
+  template <typename Window>
+  static std::string GetName(int) {
+    return Traits<Window>::name;
+  }
+};
+
+template <typename T>
+std::vector<T> joined(std::vector<T> first, const std::vector<T>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+// Criterion n (1 for the first) is asked by StaticTextn, Choicen and
+// Buttonn; element n - 1 of each list.
+template <typename Window>
+std::vector<wxStaticText*> criterionLabels(Window* w) {
+  return joined<wxStaticText*>(
+      {w->StaticText1, w->StaticText2, w->StaticText3, w->StaticText4},
+      Traits<Window>::moreCriterionLabels(w));
+}
+
+template <typename Window>
+std::vector<wxChoice*> choices(Window* w) {
+  return joined<wxChoice*>({w->Choice1, w->Choice2, w->Choice3, w->Choice4},
+                           Traits<Window>::moreChoices(w));
+}
+
+template <typename Window>
+std::vector<wxButton*> infoButtons(Window* w) {
+  return joined<wxButton*>({w->Button1, w->Button2, w->Button3, w->Button4},
+                           Traits<Window>::moreInfoButtons(w));
+}
+
+// Rank position k (1 for the first) is shown by BitmapButtonk with
+// text_procentak under it; element k - 1 of each list.
+template <typename Window>
+std::vector<wxBitmapButton*> pictureButtons(Window* w) {
+  return joined<wxBitmapButton*>(
+      {w->BitmapButton1,  w->BitmapButton2,  w->BitmapButton3,
+       w->BitmapButton4,  w->BitmapButton5,  w->BitmapButton6,
+       w->BitmapButton7,  w->BitmapButton8,  w->BitmapButton9,
+       w->BitmapButton10, w->BitmapButton11, w->BitmapButton12,
+       w->BitmapButton13, w->BitmapButton14, w->BitmapButton15,
+       w->BitmapButton16, w->BitmapButton17},
+      Traits<Window>::morePictureButtons(w));
+}
+
+template <typename Window>
+std::vector<wxStaticText*> scoreLabels(Window* w) {
+  return joined<wxStaticText*>(
+      {w->text_procenta1,  w->text_procenta2,  w->text_procenta3,
+       w->text_procenta4,  w->text_procenta5,  w->text_procenta6,
+       w->text_procenta7,  w->text_procenta8,  w->text_procenta9,
+       w->text_procenta10, w->text_procenta11, w->text_procenta12,
+       w->text_procenta13, w->text_procenta14, w->text_procenta15,
+       w->text_procenta16, w->text_procenta17},
+      Traits<Window>::moreScoreLabels(w));
+}
+
+// A window opened the way the main window opens it, and shown.
+template <typename Window>
+Window* openWindow() {
+  auto* w = new Window(nullptr, 1, wxDefaultPosition, wxDefaultSize);
+  w->Show();
+  return w;
+}
+
+// Picks option `option` (0 for the first) of criterion `criterion` (1 for
+// the first).
+template <typename Window>
+void pick(Window* w, int criterion, int option) {
+  choose(choices(w).at(criterion - 1), option);
+}
 
 inline void menu(wxFrame* w, wxMenuItem* item) {
   wxCommandEvent event(wxEVT_MENU, item->GetId());
@@ -43,47 +181,54 @@ inline bool showsPicture(wxBitmapButton* button, const char* const* xpm) {
                          drawn.GetHeight()) == 0;
 }
 
-// The catalogue numbers (1 for the first) of the pictures `buttons` show, 0
-// where a button shows none of them.
-template <std::size_t N>
-std::vector<int> itemsShown(const std::vector<wxBitmapButton*>& buttons,
-                            const char* const* const (&catalogue)[N]) {
+// The item numbers (1 for the first in catalogue order) at rank positions
+// 1, 2, ..., read from the pictures; 0 where a button shows none of the
+// window's pictures.
+template <typename Window>
+std::vector<int> itemsShown(Window* w) {
   std::vector<int> shown;
-  for (wxBitmapButton* button : buttons) {
+  for (wxBitmapButton* button : pictureButtons(w)) {
     int item = 0;
-    for (std::size_t m = 1; m <= N && !item; ++m)
-      if (showsPicture(button, catalogue[m - 1])) item = static_cast<int>(m);
+    for (int m = 1; m <= Traits<Window>::itemCount && !item; ++m)
+      if (showsPicture(button, w->arrayOfXpm[m - 1])) item = m;
     shown.push_back(item);
   }
   return shown;
 }
 
-inline std::vector<std::string> labelsShown(
-    const std::vector<wxStaticText*>& labels) {
+template <typename Window>
+std::vector<std::string> labelsShown(Window* w) {
   std::vector<std::string> texts;
-  for (wxStaticText* label : labels)
+  for (wxStaticText* label : scoreLabels(w))
     texts.push_back(label->GetLabel().utf8_string());
   return texts;
 }
 
-inline std::vector<std::string> tooltipsShown(
-    const std::vector<wxBitmapButton*>& buttons) {
+template <typename Window>
+std::vector<std::string> tooltipsShown(Window* w) {
   std::vector<std::string> tips;
-  for (wxBitmapButton* button : buttons)
+  for (wxBitmapButton* button : pictureButtons(w))
     tips.push_back(button->GetToolTipText().utf8_string());
   return tips;
+}
+
+// The names of `items` (numbers, 1 for the first), as tooltips show them.
+template <typename Window>
+std::vector<std::string> namesOf(const std::vector<int>& items) {
+  std::vector<std::string> names;
+  for (int item : items) names.push_back(Traits<Window>::itemName(item));
+  return names;
 }
 
 // Each rank position shows the picture, tooltip and score of the item the
 // window ranked there, on an enabled button, with the label whole; every
 // item is ranked once.
 template <typename Window>
-void expectGridShowsItsRanking(Window* w,
-                               const std::vector<wxBitmapButton*>& buttons,
-                               const std::vector<wxStaticText*>& labels) {
-  const int count = static_cast<int>(std::size(w->arrayOfXpm));
-  ASSERT_EQ(buttons.size(), std::size_t(count));
-  ASSERT_EQ(labels.size(), std::size_t(count));
+void expectGridShowsItsRanking(Window* w) {
+  const int count = Traits<Window>::itemCount;
+  const std::vector<wxBitmapButton*> buttons = pictureButtons(w);
+  const std::vector<wxStaticText*> labels = scoreLabels(w);
+  ASSERT_EQ(std::size(w->arrayOfXpm), std::size_t(count));
   std::vector<int> ranked;
   for (int k = 0; k < count; ++k) {
     SCOPED_TRACE(testing::Message() << "rank " << k + 1);
@@ -103,58 +248,6 @@ void expectGridShowsItsRanking(Window* w,
   std::sort(ranked.begin(), ranked.end());
   EXPECT_EQ(ranked.back() - ranked.front(), count - 1) << "every item once";
   EXPECT_EQ(std::unique(ranked.begin(), ranked.end()), ranked.end());
-}
-
-// A new window shows `catalogue` in catalogue order on disabled buttons
-// without tooltips, each picture as drawn, and "%" whole under each.
-template <std::size_t N>
-void expectCatalogueUnranked(const std::vector<wxBitmapButton*>& buttons,
-                             const std::vector<wxStaticText*>& labels,
-                             const char* const* const (&catalogue)[N]) {
-  ASSERT_EQ(buttons.size(), N);
-  ASSERT_EQ(labels.size(), N);
-  for (std::size_t k = 0; k < N; ++k) {
-    SCOPED_TRACE(testing::Message() << "rank " << k + 1);
-    EXPECT_TRUE(showsPicture(buttons[k], catalogue[k]));
-    EXPECT_FALSE(buttons[k]->IsEnabled());
-    EXPECT_EQ(buttons[k]->GetToolTip(), nullptr);
-    EXPECT_EQ(labels[k]->GetLabel(), "%");
-    EXPECT_GE(labels[k]->GetSize().x, labels[k]->GetTextExtent("%").x);
-  }
-}
-
-// Rank position k stands in row k div 6 and column k mod 6 of cells 120
-// pixels wide and 140 high from (650, 30): a 100 x 100 button with its score
-// label under it in bold 12-point sans-serif.
-inline void expectGridOfCells(const std::vector<wxBitmapButton*>& buttons,
-                              const std::vector<wxStaticText*>& labels) {
-  ASSERT_EQ(buttons.size(), labels.size());
-  for (std::size_t k = 0; k < buttons.size(); ++k) {
-    SCOPED_TRACE(testing::Message() << "rank " << k + 1);
-    const wxPoint cell(650 + 120 * int(k % 6), 30 + 140 * int(k / 6));
-    EXPECT_EQ(buttons[k]->GetPosition(), cell);
-    EXPECT_EQ(buttons[k]->GetSize(), wxSize(100, 100));
-    EXPECT_EQ(labels[k]->GetPosition(), cell + wxPoint(0, 100));
-    const wxFont font = labels[k]->GetFont();
-    EXPECT_EQ(font.GetPointSize(), 12);
-    EXPECT_EQ(font.GetFamily(), wxFONTFAMILY_SWISS);
-    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD);
-    EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
-    EXPECT_FALSE(font.GetUnderlined());
-  }
-}
-
-// Every option shows whole in its choice, beside the drop-down arrow.
-inline void expectEveryOptionFits(const std::vector<wxChoice*>& choices) {
-  constexpr int kArrowAndPadding = 30;
-  for (wxChoice* choice : choices) {
-    for (unsigned s = 0; s < choice->GetCount(); ++s) {
-      const wxString option = choice->GetString(s);
-      EXPECT_LE(choice->GetTextExtent(option).x,
-                choice->GetSize().x - kArrowAndPadding)
-          << option.utf8_string();
-    }
-  }
 }
 
 }  // namespace slq::test::ranking

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
-#include "VyberDriver.h"
+#include "RankingWindowDriver.h"
 #include "common/Text.h"
 #include "gui/PreferenceEditorDriver.h"
 #include "support/TempFolder.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace slq::test::vyber;
+using namespace slq::test::ranking;
 using namespace slq::test::editor;
 
 class VyberEditor : public slq::test::WindowTest {};
@@ -27,7 +27,7 @@ void changeParameters(Vyber* window, std::function<void(SetPatMat*)> steps) {
 }
 
 TEST_F(VyberEditor, EditorOpensOnCopiesOfTheCurrentAndTheBuiltInMatrix) {
-  Vyber* window = openWindow();
+  Vyber* window = openWindow<Vyber>();
   const arma::mat current = openedMatrix();
   window->ParamMat = current;  // as an earlier use of the editor leaves it
   changeParameters(window, [&](SetPatMat* editor) {
@@ -46,7 +46,7 @@ TEST_F(VyberEditor, EditorOpensOnCopiesOfTheCurrentAndTheBuiltInMatrix) {
 TEST_F(VyberEditor, TheResultBecomesTheWindowsMatrix) {
   for (const EditorEnding& ending : editorEndings()) {
     SCOPED_TRACE(ending.name);
-    Vyber* window = openWindow();
+    Vyber* window = openWindow<Vyber>();
     changeParameters(window, ending.steps);
     EXPECT_TRUE(sameMatrix(window->ParamMat,
                            ending.takesTheGrid ? wholeNumbersOf(builtInMatrix())
@@ -58,9 +58,9 @@ TEST_F(VyberEditor, TheResultBecomesTheWindowsMatrix) {
 }
 
 TEST_F(VyberEditor, TheRankingOnScreenChangesOnlyAtTheNextChoice) {
-  Vyber* window = openWindow();
+  Vyber* window = openWindow<Vyber>();
   pick(window, 1, 0);  // "Přehřívání"
-  const std::vector<int> before = measuresShown(window);
+  const std::vector<int> before = itemsShown(window);
   const std::vector<std::string> labelsBefore = labelsShown(window);
   ASSERT_EQ(before[8], 1);  // measure 1 first among the 40 % ones
   // Measure 1 gets 5 points for "Přehřívání" instead of 2.
@@ -70,18 +70,18 @@ TEST_F(VyberEditor, TheRankingOnScreenChangesOnlyAtTheNextChoice) {
     press(editor->Button3);
   });
   EXPECT_EQ(window->ParamMat(0, 0), 5.0);
-  EXPECT_EQ(measuresShown(window), before);
+  EXPECT_EQ(itemsShown(window), before);
   EXPECT_EQ(labelsShown(window), labelsBefore);
 
   pick(window, 1, 0);
-  const std::vector<int> after = measuresShown(window);
+  const std::vector<int> after = itemsShown(window);
   EXPECT_EQ(after[0], 1);  // now at 100 %, first in catalogue order
   EXPECT_EQ(labelsShown(window)[0], "100 %");
 }
 
 TEST_F(VyberEditor, EachWindowKeepsItsOwnMatrix) {
-  Vyber* first = openWindow();
-  Vyber* second = openWindow();
+  Vyber* first = openWindow<Vyber>();
+  Vyber* second = openWindow<Vyber>();
   changeParameters(first, [](SetPatMat* editor) {
     press(editor->Button4);
     type(editor->Grid1, 16, 37, "0");
@@ -109,7 +109,7 @@ TEST_F(VyberEditor, EachWindowKeepsItsOwnMatrix) {
 TEST_F(VyberEditor, SavingTheBuiltInMatrixWritesItsWholeNumbers) {
   slq::test::TempFolder folder;
   const std::string path = folder.file("vestavěná.txt");
-  Vyber* window = openWindow();
+  Vyber* window = openWindow<Vyber>();
   changeParameters(window, [&](SetPatMat* editor) {
     press(editor->Button4);
     save(editor, path);
@@ -141,7 +141,7 @@ TEST_F(VyberEditor, ALargerLoadedMatrixRanksByItsGridPart) {
     text += "\n";
   }
   const std::string path = folder.write("velka.txt", text);
-  Vyber* window = openWindow();
+  Vyber* window = openWindow<Vyber>();
   changeParameters(window, [&](SetPatMat* editor) {
     press(editor->Button4);
     load(editor, path);
@@ -149,7 +149,7 @@ TEST_F(VyberEditor, ALargerLoadedMatrixRanksByItsGridPart) {
   });
   EXPECT_TRUE(sameMatrix(window->ParamMat, larger));
   pick(window, 1, 0);
-  EXPECT_EQ(measuresShown(window)[0], 17);
+  EXPECT_EQ(itemsShown(window)[0], 17);
   EXPECT_EQ(labelsShown(window)[0], "100 %");
   EXPECT_EQ(labelsShown(window)[1], "20 %");
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "DimenzDriver.h"
-#include "VyberDriver.h"
+#include "RankingWindowDriver.h"
 #include "support/Windows.h"
 
 namespace {
 
-using namespace slq::test::vyber;
+using namespace slq::test::ranking;
 using slq::test::dimenz::areaFields;
 using slq::test::dimenz::categoryChoices;
 using slq::test::dimenz::slopeChoices;
@@ -80,7 +80,7 @@ TEST_F(VyberHandOver, PresetsTheTypeAndSlopeOfTheSite) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Vyber* w = openWindow();
+    Vyber* w = openWindow<Vyber>();
     if (c.type >= 0) pick(w, 2, c.type);
     if (c.slope >= 0) pick(w, 6, c.slope);
 
@@ -118,7 +118,7 @@ TEST_F(VyberHandOver, PresetsTheTypeAndSlopeOfTheSite) {
 }
 
 TEST_F(VyberHandOver, EveryClickOpensAnotherIndependentWindow) {
-  Vyber* w = openWindow();
+  Vyber* w = openWindow<Vyber>();
   pick(w, 2, 0);
   pick(w, 6, 0);
   Dimenz* first = handOver(w);
@@ -168,12 +168,12 @@ struct DimenzState {
 };
 
 TEST_F(VyberHandOver, NothingButTypeAndSlopePasses) {
-  Vyber* plain = openWindow();
+  Vyber* plain = openWindow<Vyber>();
   pick(plain, 2, 3);
   pick(plain, 6, 1);
   Dimenz* expected = handOver(plain);
 
-  Vyber* busy = openWindow();
+  Vyber* busy = openWindow<Vyber>();
   busy->myDIRPath = "/tmp/katalog";
   busy->ParamMat(3, 9) = 0;
   for (int n = 1; n <= 11; ++n) pick(busy, n, 1);

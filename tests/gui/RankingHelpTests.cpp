@@ -1,5 +1,6 @@
-// The thirteen help boxes of the measure-selection window: eleven info
-// buttons and two menu entries, each with its exact text and caption.
+// The help boxes of both ranking windows: one per info button and one per
+// help menu entry, each with its exact text and caption. A box changes
+// nothing in its window, however often it opens.
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "VyberDriver.h"
+#include "RankingWindowDriver.h"
 #include "common/Text.h"
 #include "support/HelpBoxes.h"
 #include "support/Windows.h"
 
 namespace {
 
-using namespace slq::test::vyber;
+using namespace slq::test::ranking;
 using slq::test::HelpCase;
 
 constexpr const char* kItemCaption = "Nápověda k položce";
 
 // Info buttons 1 to 11, then "O preferenční matici" and "O modulu".
-const HelpCase kHelpCases[] = {
+const HelpCase kMeasureHelp[] = {
     {"Preferované téma",
      "Zvolte, co zájmovou lokalitu nejvíce trápí, popřípadě vyberte vhodnou "
      "kombinaci. Pokud vyberete přehřívání, preferovaným opatřením bude "
@@ -125,48 +126,117 @@ const HelpCase kHelpCases[] = {
      "Nápověda k modulu \"Výběr opatření\""},
 };
 
-class VyberHelp : public slq::test::WindowTest {};
+// Info buttons 1 to 4, then "Nápověda" > "O modulu".
+const HelpCase kToolHelp[] = {
+    {"Úroveň zavádění nástrojů",
+     "Zvolte hierarchickou úroveň veřejné správy, pro kterou vybíráte vhodné "
+     "nástroje prosazování.",
+     kItemCaption},
+    {"Přímo ovlivněný subjekt",
+     "Zvolte subjekt, na který mají být prioritní zacílené nástroje "
+     "prosazování.",
+     kItemCaption},
+    {"Procesní fáze uplatnení",
+     "Vyberte fázi zavádění systému HDV, při které se mají nástroje "
+     "především uplatňovat.",
+     kItemCaption},
+    // A second paragraph after an empty line, Czech quotation marks and an
+    // en dash.
+    {"Typ rozvojových ploch",
+     "Vyberte převládající kategorii funkčního typu rozvojové plochy, např. "
+     "určenou územním plánem.\n\nV obecné terminologii je občanská "
+     "vybavenost (plochy občanského vybavení) poměrně širokou kategorií. V "
+     "rámci SLQ je uvažována pouze \u201EObčanská vybavenost \u2013 "
+     "komerční\u201C.",
+     kItemCaption},
+    // The window's title between straight double quotation marks.
+    {"O modulu",
+     "Modul slouží k výběru vhodných nástrojů, kterými je doporučeno "
+     "prosazovat efektivní opatření HDV.",
+     "O modulu \"Nástroje prosazování\""},
+};
 
-std::vector<std::function<void()>> helpTriggers(Vyber* w) {
-  std::vector<std::function<void()>> triggers;
-  for (wxButton* button : infoButtons(w))
-    triggers.push_back([button] { click(button); });
-  triggers.push_back([w] { menu(w, w->MenuItem3); });
-  triggers.push_back([w] { menu(w, w->MenuItem2); });
-  return triggers;
-}
+template <typename Window>
+struct Help;
 
-void expectEveryBox(Vyber* w) {
-  slq::test::expectHelpBoxes(helpTriggers(w), kHelpCases);
-}
+template <>
+struct Help<Vyber> {
+  static const auto& cases() { return kMeasureHelp; }
+  static std::vector<wxMenuItem*> menuItems(Vyber* w) {
+    return {w->MenuItem3, w->MenuItem2};
+  }
+  // "Přehřívání", "Ano" of "Ekologická zátěz", and a matrix the editor
+  // might have handed over.
+  static void rank(Vyber* w) {
+    pick(w, 1, 0);
+    pick(w, 8, 0);
+    w->ParamMat(0, 0) = 4;
+  }
+};
 
-TEST_F(VyberHelp, EveryBoxShowsItsTextAndCaptionBeforeAnyChoice) {
-  Vyber* w = openWindow();
-  expectEveryBox(w);
+template <>
+struct Help<prosazovani> {
+  static const auto& cases() { return kToolHelp; }
+  static std::vector<wxMenuItem*> menuItems(prosazovani* w) {
+    return {w->MenuItem1};
+  }
+  // "Městské / obecní" and "Rekreace - parky".
+  static void rank(prosazovani* w) {
+    pick(w, 1, 2);
+    pick(w, 4, 4);
+  }
+};
+
+template <typename Window>
+class RankingHelp : public slq::test::WindowTest {
+ protected:
+  // Info buttons in criterion order, then the menu entries.
+  static void expectEveryBox(Window* w) {
+    std::vector<std::function<void()>> triggers;
+    for (wxButton* button : infoButtons(w))
+      triggers.push_back([button] { click(button); });
+    for (wxMenuItem* item : Help<Window>::menuItems(w))
+      triggers.push_back([w, item] { menu(w, item); });
+    slq::test::expectHelpBoxes(triggers, Help<Window>::cases());
+  }
+};
+
+TYPED_TEST_SUITE(RankingHelp, RankingWindows, WindowName);
+
+TYPED_TEST(RankingHelp, EveryBoxShowsItsTextAndCaptionBeforeAnyChoice) {
+  TypeParam* w = openWindow<TypeParam>();
+  this->expectEveryBox(w);
   for (wxBitmapButton* button : pictureButtons(w))
     EXPECT_FALSE(button->IsEnabled());
-  EXPECT_EQ(labelsShown(w), std::vector<std::string>(17, "%"));
+  EXPECT_EQ(labelsShown(w),
+            std::vector<std::string>(Traits<TypeParam>::itemCount, "%"));
+  for (wxChoice* choice : choices(w))
+    EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
 }
 
-TEST_F(VyberHelp, BoxesChangeNothingAfterARankingOrAMatrixEdit) {
-  Vyber* w = openWindow();
-  pick(w, 1, 0);
-  pick(w, 8, 0);
-  w->ParamMat(0, 0) = 4;
-  const std::vector<int> measures = measuresShown(w);
+TYPED_TEST(RankingHelp, BoxesOpenAgainAndAgainAndChangeNothing) {
+  TypeParam* w = openWindow<TypeParam>();
+  Help<TypeParam>::rank(w);
+  const std::vector<int> items = itemsShown(w);
   const std::vector<std::string> labels = labelsShown(w);
   const std::vector<std::string> tips = tooltipsShown(w);
   const arma::rowvec scores = w->SumVec;
+  const arma::mat values = w->EvaluMat;
+  const arma::mat matrix = w->ParamMat;
+  std::vector<int> chosen;
+  for (wxChoice* choice : choices(w)) chosen.push_back(choice->GetSelection());
 
-  expectEveryBox(w);
+  for (int round = 0; round < 2; ++round) this->expectEveryBox(w);
 
-  EXPECT_EQ(measuresShown(w), measures);
+  EXPECT_EQ(itemsShown(w), items);
   EXPECT_EQ(labelsShown(w), labels);
   EXPECT_EQ(tooltipsShown(w), tips);
   EXPECT_TRUE(arma::approx_equal(w->SumVec, scores, "absdiff", 0));
-  EXPECT_EQ(w->ParamMat(0, 0), 4);
-  EXPECT_EQ(w->Choice1->GetSelection(), 0);
-  EXPECT_EQ(w->Choice8->GetSelection(), 0);
+  EXPECT_TRUE(arma::approx_equal(w->EvaluMat, values, "absdiff", 0));
+  EXPECT_TRUE(arma::approx_equal(w->ParamMat, matrix, "absdiff", 0));
+  for (std::size_t n = 0; n < chosen.size(); ++n)
+    EXPECT_EQ(choices(w)[n]->GetSelection(), chosen[n]) << n + 1;
+  EXPECT_TRUE(w->myFILE.empty());
   for (wxBitmapButton* button : pictureButtons(w))
     EXPECT_TRUE(button->IsEnabled());
 }
