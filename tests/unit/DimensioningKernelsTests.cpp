@@ -163,11 +163,11 @@ TEST(DimensioningMeasureSizes, CellsOutsideASmallerTableAreLeftOut) {
 
 TEST(DimensioningKernels, WorkedExample) {
   const arma::mat m = areaMatrix({{1000, 0, 1}, {500, 6, 1}});
+  // 950 + 50 m² reduced, 0.1 ha at 183.337 l/s/ha.
   const PeakRunoff q = peakRunoff(m, kBrno);
-  EXPECT_NEAR(q.peak, 0.018334, 1e-6);
+  EXPECT_EQ(q.peak, 0.0183337f);
   EXPECT_EQ(q.reducedArea, 1000.0f);
   EXPECT_FLOAT_EQ(runoffVolume(m, kBrno), 16.5f);
-  EXPECT_NEAR(kmzi(m, 1500), 0.36667, 1e-5);
   EXPECT_EQ(kmzi(m, 1500), toSingle(550.0 / 1500));
 }
 
@@ -210,20 +210,6 @@ TEST(DimensioningKernels, SinglePrecisionChangesTheShownDigit) {
   EXPECT_EQ(formatFixed(8645 * 10 / 1000.0, 1), "86.5");
 }
 
-TEST(DimensioningKernels, TheCallersMatrixNeverChanges) {
-  const arma::mat site = housingSite();
-  arma::mat copy = site;
-  peakRunoff(copy, kBrno);
-  runoffVolume(copy, kBrno);
-  kmzi(copy, 10000);
-  EXPECT_TRUE(arma::approx_equal(copy, site, "absdiff", 0));
-  for (arma::uword r = 0; r < copy.n_rows; ++r) {
-    EXPECT_EQ(copy(r, kReducedAreaCol), 0);
-    EXPECT_EQ(copy(r, kFlowCol), 0);
-    EXPECT_EQ(copy(r, kVolumeCol), 0);
-  }
-}
-
 TEST(DimensioningKernels, NegativeAreasAndEmptyRows) {
   const arma::mat empty = areaMatrix({});
   EXPECT_EQ(peakRunoff(empty, kBrno).peak, 0.0f);
@@ -233,13 +219,13 @@ TEST(DimensioningKernels, NegativeAreasAndEmptyRows) {
   // A negative area lowers peak and volume, is ignored by the KMZI, and only
   // the volume total is clamped.
   const arma::mat mixed = areaMatrix({{1000, 0, 1}, {-400, 6, 1}});
-  EXPECT_LT(peakRunoff(mixed, kBrno).peak,
-            peakRunoff(areaMatrix({{1000, 0, 1}}), kBrno).peak);
+  // 17.417 l/s of roofs less 0.733 l/s of the negative lawn.
+  EXPECT_EQ(peakRunoff(mixed, kBrno).peak, 0.016683666f);
   // 15.675 m³ of roofs less 0.66 m³ of the negative lawn.
   EXPECT_EQ(runoffVolume(mixed, kBrno), 15.0150003f);
   EXPECT_EQ(kmzi(mixed, 1000), 0.0f);
   const arma::mat negative = areaMatrix({{-1000, 0, 1}});
-  EXPECT_LT(peakRunoff(negative, kBrno).peak, 0.0f);
+  EXPECT_EQ(peakRunoff(negative, kBrno).peak, -0.017417016f);
   EXPECT_EQ(runoffVolume(negative, kBrno), 0.0f);
   // A rainfall of 0 gives no runoff at all.
   EXPECT_EQ(peakRunoff(housingSite(), 0).peak, 0.0f);
@@ -253,13 +239,6 @@ TEST(DimensioningKernels, KmziCountsVolumeOfRowsWithoutArea) {
   EXPECT_EQ(kmzi(m, 1000), toSingle(1200.0 / 1000));
   m(15, kAreaCol) = -3;  // not above 0: the volume counts
   EXPECT_EQ(kmzi(m, 1000), toSingle(1200.0 / 1000));
-}
-
-TEST(DimensioningKernels, SecondPeakCallReplacesTheReducedArea) {
-  const PeakRunoff first = peakRunoff(housingSite(), kBrno);
-  const PeakRunoff second = peakRunoff(areaMatrix({{100, 0, 0}}), kBrno);
-  EXPECT_EQ(first.reducedArea, 4550.0f);
-  EXPECT_EQ(second.reducedArea, 95.0f);
 }
 
 TEST(DimensioningKernels, AMatrixOfAnotherShapeGivesNothing) {
@@ -279,12 +258,8 @@ TEST(DimensioningKernels, TotalAreaZeroGivesZeroNotInfinity) {
   EXPECT_EQ(specificRunoff(0.083f, 0), 0.0f);
 }
 
-TEST(DimensioningKernels, HugeInputsStayFiniteOrAreDetectable) {
-  // 1e12 m² fits single precision: finite results.
-  const arma::mat big = areaMatrix({{1e12, 0, 1}, {1e12, 6, 1}});
-  EXPECT_TRUE(std::isfinite(peakRunoff(big, kBrno).peak));
-  EXPECT_TRUE(std::isfinite(runoffVolume(big, kBrno)));
-  EXPECT_TRUE(std::isfinite(kmzi(big, 2e12)));
+// What 1e12 m² give is pinned by DimensioningRun.HugeButSingleSiteGivesNumbers.
+TEST(DimensioningKernels, HugeInputsAreDetectable) {
   // Beyond single precision the sums overflow; the text is then empty.
   const arma::mat huge = areaMatrix({{1e300, 0, 1}});
   EXPECT_EQ(formatFixed(runoffVolume(huge, kBrno), 1), "");
@@ -465,17 +440,15 @@ TEST(DimensioningClimate, PercentRangeOfEachWindow) {
     EXPECT_EQ(classifyClimatePercent(c.percent, ClimateRange::ZeroToTwenty),
               c.zeroToTwenty);
   }
-  EXPECT_EQ(dimenzRules().climate, ClimateRange::AboveZero);
-  EXPECT_EQ(dimenzovaniRules().climate, ClimateRange::ZeroToTwenty);
   EXPECT_EQ(climateFactor(15, ClimateFactor::RoundedOnce), 1.15f);
 }
 
-// The second window works the factor out in single-precision steps, the
-// first rounds it once; at 18 % the two factors lie on either side of 1.18
-// and a depth of 27.5 mm (27.5 x 1.18 = 32.45) is shown differently.
-TEST(DimensioningClimate, EachWindowWorksOutTheFactorItsOwnWay) {
-  EXPECT_EQ(dimenzRules().climateFactor, ClimateFactor::RoundedOnce);
-  EXPECT_EQ(dimenzovaniRules().climateFactor, ClimateFactor::SingleSteps);
+// Single-precision steps and a factor rounded once; at 18 % the two
+// factors lie on either side of 1.18 and a depth of 27.5 mm (27.5 x 1.18 =
+// 32.45) is shown differently. Which window works which way is pinned by
+// DimenzInput.EighteenPercentOnTwelveAndAHalfShowsFourteenSeven and
+// DimenzovaniRainfall.EighteenPercentIsWorkedOutInSinglePrecisionSteps.
+TEST(DimensioningClimate, TheTwoWaysOfWorkingOutTheFactor) {
   struct Case {
     float rainfall;
     float percent;

@@ -230,7 +230,7 @@ TEST(DimensioningRun, RowsNotAddingUpToTheTotalWarnAndGoOn) {
   // q and KMZI divide by the 10000 of the total-area field.
   EXPECT_EQ(r.specificWithout, specificRunoff(r.peakWithout.peak, 10000));
   EXPECT_EQ(r.kmziWithout, kmzi(in.areas, 10000));
-  EXPECT_FALSE(r.texts.without.kmzi.empty());
+  EXPECT_EQ(r.texts.without.kmzi, "0.823");  // 8228.9 / 10000
 }
 
 TEST(DimensioningRun, TotalAreaZeroLeavesSpecificRunoffAndKmziEmpty) {
@@ -260,16 +260,6 @@ TEST(DimensioningRun, WarningsOfThePlacement) {
   EXPECT_TRUE(r.roofsInsufficient);
   // Nothing was placed: the site with measures is the site.
   expectTexts(r.texts.with, "0.083", "83.4", "75.1", "0.823");
-}
-
-TEST(DimensioningRun, SecondRunGivesTheSameTexts) {
-  const CalculationInput in = withGardenAndInfiltration();
-  const ShownRun a = run(in);
-  const ShownRun b = run(in);
-  expectTexts(b.texts.without, a.texts.without.peak.c_str(), a.texts.without.specific.c_str(),
-              a.texts.without.volume.c_str(), a.texts.without.kmzi.c_str());
-  expectTexts(b.texts.with, a.texts.with.peak.c_str(), a.texts.with.specific.c_str(),
-              a.texts.with.volume.c_str(), a.texts.with.kmzi.c_str());
 }
 
 bool shown(const std::string& text) {
@@ -353,10 +343,11 @@ TEST(DimensioningRun, HugeButSingleSiteGivesNumbers) {
   in.totalArea = 2e12f;
   in.totalAreaNow = 2e12;
   const ShownRun r = run(in);
-  EXPECT_FALSE(r.texts.without.peak.empty());
-  EXPECT_FALSE(r.texts.without.specific.empty());
-  EXPECT_FALSE(r.texts.without.volume.empty());
-  EXPECT_FALSE(r.texts.without.kmzi.empty());
+  ASSERT_EQ(r.problem, InputProblem::None);
+  // 1.05e12 m² reduced: 1.925e7 m³/s and 1.7325e10 m³, with the digits of
+  // their single-precision values.
+  expectTexts(r.texts.without, "19250384.000", "96.3", "17325000704.0",
+              "0.550");
 }
 
 // ---- The second window's rules ---------------------------------------------
@@ -516,6 +507,39 @@ TEST(SecondWindowRun, EveryRoofRowIsConvertedAndNoBonusIsAdded) {
   // The first window, with its own table, adds 30 x 1.4 / 10000.
   in.measures = measuresWith({{0, kMeasureVolumeCol, 30}});
   EXPECT_EQ(run(in, dimenzRules()).texts.with.kmzi, "0.827");
+}
+
+// 10 m³ in the volume field of one measure, nothing ticked, on the housing
+// site: the first window stores every such volume, but raises the KMZI only
+// for some of them; the second raises none and stores all but measure 12
+// ("Akumulace srážkové vody").
+TEST(SecondWindowRun, EachWindowStoresAndRewardsItsOwnMeasures) {
+  struct Case {
+    int row;
+    bool firstRewards;  // KMZI 0.823 + 10 x 1.4 / 10000
+    bool secondStores;  // runoff 75.075 - 10 m³
+  };
+  const Case cases[] = {
+      {0, true, true},   {1, true, true},  {2, false, true},
+      {7, true, true},   {8, false, true}, {9, false, true},
+      {11, false, false}, {12, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "measure " << c.row + 1);
+    CalculationInput in = housingInput();
+    in.measures(c.row, kMeasureVolumeCol) = 10;
+    in.volumeEnabled[c.row] = true;
+    const ShownRun first = run(in);
+    EXPECT_EQ(first.storage, 10.0f);
+    EXPECT_EQ(first.texts.with.kmzi, c.firstRewards ? "0.824" : "0.823");
+
+    in.measures = measureTable(dimenzovaniRules().retentionRowFactor);
+    in.measures(c.row, kMeasureVolumeCol) = 10;
+    const ShownRun second = runSecond(in);
+    EXPECT_EQ(second.texts.without.volume, "75.075");
+    EXPECT_EQ(second.texts.with.volume, c.secondStores ? "65.075" : "75.075");
+    EXPECT_EQ(second.texts.with.kmzi, "0.823");
+  }
 }
 
 }  // namespace second

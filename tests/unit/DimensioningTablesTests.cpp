@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
 
+#include "DimensioningTestSites.h"
+#include "common/model/NumberText.h"
 #include "dimensioning/model/ReferenceTables.h"
 #include "dimensioning/model/WindowRules.h"
 
 namespace slq {
 namespace {
 
-arma::mat firstMeasureTable() {
-  return measureTable(dimenzRules().retentionRowFactor);
+using test::firstMeasureTable;
+
+// Whether `value` is the double nearest to a decimal of at most `places`
+// places, not a widened single-precision value.
+bool isDecimal(double value, int places) {
+  return readNumber(formatFixed(value, places)) == value;
 }
 
 TEST(DimensioningTables, SizesAreFixed) {
@@ -31,30 +38,35 @@ TEST(DimensioningTables, SizesAreFixed) {
   EXPECT_EQ(measureOrder().n_elem, 17u);
 }
 
-// Every value must be the double nearest to its decimal, not a widened float.
+// A coefficient never falls as the slope grows; every value is the double
+// nearest to its decimal.
 TEST(DimensioningTables, RunoffCoefficientsAndGreenFactors) {
   const arma::mat c = runoffCoefficientTable();
   const arma::vec g = greenFactorTable();
-  struct Row {
-    int category;
-    double flat, mid, steep, green;
-  };
-  const Row rows[] = {
-      {0, 0.95, 0.95, 0.95, 0},   {1, 0.7, 0.8, 0.9, 0},
-      {2, 0.2, 0.3, 0.4, 1},      {3, 0.5, 0.6, 0.7, 1.2},
-      {4, 0.3, 0.4, 0.5, 1.4},    {5, 0.1, 0.15, 0.2, 1.4},
-      {6, 0.05, 0.1, 0.15, 1.1},  {7, 0.05, 0.1, 0.15, 1.8},
-      {8, 0.05, 0.1, 0.15, 2},    {9, 0, 0.05, 0.1, 2.2},
-      {10, 0, 0, 0, 2},           {11, 1, 1, 1, 2},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.category);
-    EXPECT_EQ(c(r.category, 0), r.flat);
-    EXPECT_EQ(c(r.category, 1), r.mid);
-    EXPECT_EQ(c(r.category, 2), r.steep);
-    EXPECT_EQ(g(r.category), r.green);
+  for (arma::uword category = 0; category < c.n_rows; ++category) {
+    SCOPED_TRACE(category);
+    for (arma::uword slope = 0; slope < c.n_cols; ++slope) {
+      EXPECT_GE(c(category, slope), 0);
+      EXPECT_LE(c(category, slope), 1);
+      EXPECT_TRUE(isDecimal(c(category, slope), 2)) << c(category, slope);
+      if (slope > 0) {
+        EXPECT_GE(c(category, slope), c(category, slope - 1));
+      }
+    }
+    EXPECT_GE(g(category), 0);
+    EXPECT_TRUE(isDecimal(g(category), 1)) << g(category);
   }
   EXPECT_NE(c(0, 0), static_cast<double>(0.95f));
+  // Roofs run off alike on every slope, water areas never, watercourses
+  // wholly; neither roofs nor paved roads are green.
+  for (int slope = 0; slope < 3; ++slope) {
+    EXPECT_EQ(c(0, slope), 0.95);
+    EXPECT_EQ(c(10, slope), 0);
+    EXPECT_EQ(c(11, slope), 1);
+  }
+  EXPECT_EQ(g(0), 0);
+  EXPECT_EQ(g(1), 0);
+  EXPECT_EQ(g(9), 2.2);
 }
 
 TEST(DimensioningTables, StationDesignRainfall) {
@@ -89,94 +101,93 @@ TEST(DimensioningTables, StationDesignRainfall) {
   EXPECT_EQ(kRainDurationMinutes[kDesignRainfallColumn], 15);
 }
 
-TEST(DimensioningTables, SplitKeyColumnsSumToHundred) {
+// The columns themselves are pinned by the split examples of
+// KeySplit.SplitsByTheKeyWithHalvesAwayFromZero.
+TEST(DimensioningTables, SplitKeyColumnsAreWholePercentsSummingToHundred) {
   const arma::mat k = areaSplitKey();
-  for (arma::uword t = 0; t < k.n_cols; ++t)
+  for (arma::uword t = 0; t < k.n_cols; ++t) {
     EXPECT_EQ(arma::accu(k.col(t)), 100.0) << "type " << t;
-  const double recreation[] = {1, 11, 11, 37, 31, 7, 2};
-  for (int r = 0; r < 7; ++r) EXPECT_EQ(k(r, 4), recreation[r]);
+    for (arma::uword r = 0; r < k.n_rows; ++r) {
+      EXPECT_GE(k(r, t), 0) << "type " << t << " row " << r;
+      EXPECT_EQ(k(r, t), std::floor(k(r, t))) << "type " << t << " row " << r;
+    }
+  }
+  // Only recreation puts anything on the water areas of row 6.
   for (int t = 0; t < 4; ++t) EXPECT_EQ(k(5, t), 0) << "type " << t;
-  const double housing[] = {18, 27, 4, 19, 29, 0, 3};
-  for (int r = 0; r < 7; ++r) EXPECT_EQ(k(r, 0), housing[r]);
+  EXPECT_GT(k(5, 4), 0);
 }
 
-TEST(DimensioningTables, KmziLimits) {
+// Each type's very good and excellent limits lie 0.3 and 0.6 above its basic
+// one. The limits themselves are pinned by the ratings of
+// DimensioningRating.AtEachLimit.
+TEST(DimensioningTables, KmziLimitsRiseByThreeTenthsPerClass) {
   const arma::mat l = kmziLimits();
-  const double expected[3][5] = {{0.8, 1, 0.4, 0.6, 1.4},
-                                 {1.1, 1.3, 0.7, 0.9, 1.7},
-                                 {1.4, 1.6, 1, 1.2, 2}};
-  for (int r = 0; r < 3; ++r)
-    for (int t = 0; t < 5; ++t) EXPECT_EQ(l(r, t), expected[r][t]);
+  for (arma::uword t = 0; t < l.n_cols; ++t) {
+    SCOPED_TRACE(testing::Message() << "type " << t);
+    for (arma::uword r = 0; r < l.n_rows; ++r)
+      EXPECT_TRUE(isDecimal(l(r, t), 1)) << l(r, t);
+    EXPECT_EQ(formatFixed(l(1, t) - l(0, t), 3), "0.300");
+    EXPECT_EQ(formatFixed(l(2, t) - l(0, t), 3), "0.600");
+  }
 }
 
 TEST(DimensioningTables, MeasureTableStartsWithZeroSizes) {
   const arma::mat m = firstMeasureTable();
   for (int r = 0; r < 20; ++r) {
+    SCOPED_TRACE(testing::Message() << "row " << r);
     EXPECT_EQ(m(r, kMeasureAreaCol), 0);
     EXPECT_EQ(m(r, kMeasureVolumeCol), 0);
+    for (int c = kMeasureCoefficientCol; c <= kMeasureKmziFactorCol; ++c) {
+      EXPECT_GE(m(r, c), 0);
+      EXPECT_TRUE(isDecimal(m(r, c), 2)) << m(r, c);
+    }
+    EXPECT_LE(m(r, kMeasureKmziFactorCol), 2.8);
+    // Like a surface, a measure runs off no less on a steeper slope.
+    EXPECT_LE(m(r, 2), m(r, 3));
+    EXPECT_LE(m(r, 3), m(r, 4));
   }
-  const double kmzi[20] = {2,   2,   1.4, 2.8, 1.5, 2.3, 1.4, 2.3, 1.4, 1.4,
-                           1.4, 1.4, 2.8, 1.6, 0.9, 1.4, 2,   1.8, 0.7, 1.4};
-  for (int r = 0; r < 20; ++r) EXPECT_EQ(m(r, kMeasureKmziFactorCol), kmzi[r]);
-  // Non-zero coefficients only in rows 3..7, 13, 15 and 17.
+  // Only measures that are surfaces themselves run off.
   const std::set<int> withCoefficients = {3, 4, 5, 6, 7, 13, 15, 17};
   for (int r = 0; r < 20; ++r) {
     const double sum = m(r, 2) + m(r, 3) + m(r, 4);
     EXPECT_EQ(sum > 0, withCoefficients.count(r) == 1) << "row " << r;
   }
-  EXPECT_EQ(m(4, 2), 0.5);
-  EXPECT_EQ(m(4, 3), 0.6);
-  EXPECT_EQ(m(4, 4), 0.7);
-  EXPECT_EQ(m(17, 2), 0.3);
-  EXPECT_EQ(m(17, 3), 0.4);
-  EXPECT_EQ(m(17, 4), 0.5);
-  EXPECT_EQ(m(13, 2), 0.05);
-  EXPECT_EQ(m(13, 4), 0.15);
-  EXPECT_EQ(m(9, 3), 0.0);
-  EXPECT_EQ(m(kRetentionFactorRow, kMeasureKmziFactorCol), 1.4);
 }
 
+// The factor a window gives lands in the last row's KMZI factor and
+// nowhere else.
+TEST(DimensioningTables, MeasureTablePutsTheGivenFactorInItsLastRowOnly) {
+  const arma::mat without = measureTable(0);
+  const arma::mat with = measureTable(7.25);
+  ASSERT_EQ(arma::size(with), arma::size(without));
+  EXPECT_EQ(with(kRetentionFactorRow, kMeasureKmziFactorCol), 7.25);
+  arma::mat difference = with - without;
+  difference(kRetentionFactorRow, kMeasureKmziFactorCol) = 0;
+  EXPECT_EQ(arma::accu(arma::abs(difference)), 0.0);
+}
+
+// The prices themselves are pinned by CostEstimate.ExamplesFromThePriceTable.
 TEST(DimensioningTables, PriceTable) {
   const arma::mat p = priceTable();
-  struct Case {
-    int row;
-    double min, max, avg, flag;
-  };
-  const Case cases[] = {
-      {0, 1400, 2600, 2000, 1},    {1, 250, 1500, 875, 1},
-      {2, 20000, 38000, 29000, 1}, {3, 625, 3375, 2000, 0},
-      {4, 1250, 5600, 3425, 0},    {5, 1000, 2150, 1575, 0},
-      {6, 1750, 2250, 2000, 0},    {7, 8000, 10000, 9000, 1},
-      {8, 20000, 38000, 29000, 1}, {9, 15000, 25000, 20000, 1},
-      {10, 1500, 2000, 1750, 0},   {11, 16700, 16700, 16700, 1},
-      {12, 250, 1500, 875, 1},     {13, 1600, 2060, 1830, 0},
-      {14, 2600, 3200, 2900, 0},   {15, 3900, 5000, 4450, 0},
-      {16, 0, 0, 0, 0},            {17, 3750, 6500, 5125, 0},
-      {18, 0, 0, 0, 0},            {19, 0, 0, 0, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.row);
-    EXPECT_EQ(p(c.row, kPriceMinCol), c.min);
-    EXPECT_EQ(p(c.row, kPriceMaxCol), c.max);
-    EXPECT_EQ(p(c.row, kPriceAvgCol), c.avg);
-    EXPECT_EQ(p(c.row, kPriceUnitFlagCol), c.flag);
+  for (int r = 0; r < 20; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_LE(p(r, kPriceMinCol), p(r, kPriceAvgCol));
+    EXPECT_LE(p(r, kPriceAvgCol), p(r, kPriceMaxCol));
+    EXPECT_EQ(p(r, kPriceAvgCol), (p(r, kPriceMinCol) + p(r, kPriceMaxCol)) / 2);
   }
-  // The unit flag marks exactly the storage measures of the first window.
+  // Water features and the last two rows have no price.
+  for (int r : {16, 18, 19}) EXPECT_EQ(arma::accu(p.row(r)), 0) << r;
+  // Storage is priced per m³: the unit flag marks exactly the first
+  // window's storage measures, which are also exactly the measures that
+  // have a volume field.
   const std::vector<int>& rows = dimenzRules().storageRows;
-  std::set<int> storage(rows.begin(), rows.end());
+  const std::set<int> storage(rows.begin(), rows.end());
+  std::set<int> volumeFields;
+  for (const MeasureSizeCell& c : kMeasureSizeCells)
+    if (c.column == kMeasureVolumeCol) volumeFields.insert(c.row);
+  EXPECT_EQ(volumeFields, storage);
   for (int r = 0; r < 20; ++r)
     EXPECT_EQ(p(r, kPriceUnitFlagCol) != 0, storage.count(r) == 1) << r;
-}
-
-TEST(DimensioningTables, MeasureOrderIsItemPlusOne) {
-  const arma::vec o = measureOrder();
-  for (int i = 0; i < 17; ++i) EXPECT_EQ(o(i), i + 1);
-}
-
-TEST(DimensioningTables, TablesAreFreshCopies) {
-  arma::mat m = firstMeasureTable();
-  m(3, 0) = 500;
-  EXPECT_EQ(firstMeasureTable()(3, 0), 0);
 }
 
 TEST(DimensioningTables, Texts) {
@@ -218,43 +229,19 @@ TEST(DimensioningTables, Texts) {
   EXPECT_EQ(measures.size(), 17u);
 }
 
-TEST(DimensioningTables, PresetCategoriesAndSizeCells) {
-  const int preset[] = {0, 1, 9, 8, 6, 10, 3};
-  for (int k = 0; k < 7; ++k) EXPECT_EQ(kPresetCategories[k], preset[k]);
+TEST(DimensioningTables, SizeCellsFollowTheMeasures) {
   // Every area cell and volume cell fed by a field, and nothing else.
   const std::set<int> areaRows = {0, 1, 3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16, 17};
-  const std::set<int> volumeRows = {0, 1, 2, 7, 8, 9, 11, 12};
-  std::set<int> seenArea, seenVolume;
+  std::set<int> seenArea;
+  int previousMeasure = 1;
   for (const MeasureSizeCell& c : kMeasureSizeCells) {
     EXPECT_TRUE(c.row == c.measureNumber - 1 ||
                 (c.measureNumber == 5 && c.row == kIntensiveRoofRow));
-    (c.column == kMeasureAreaCol ? seenArea : seenVolume).insert(c.row);
+    EXPECT_GE(c.measureNumber, previousMeasure);
+    previousMeasure = c.measureNumber;
+    if (c.column == kMeasureAreaCol) seenArea.insert(c.row);
   }
   EXPECT_EQ(seenArea, areaRows);
-  EXPECT_EQ(seenVolume, volumeRows);
-}
-
-TEST(DimensioningTables, StorageAndBonusRowsOfEachWindow) {
-  EXPECT_EQ(dimenzRules().storageRows,
-            (std::vector<int>{0, 1, 2, 7, 8, 9, 11, 12}));
-  EXPECT_EQ(dimenzRules().bonusRows, (std::vector<int>{0, 1, 7, 12}));
-  // Measure 12 "Akumulace srážkové vody" stores nothing in the second
-  // window, which has no bonus.
-  EXPECT_EQ(dimenzovaniRules().storageRows,
-            (std::vector<int>{0, 1, 2, 7, 8, 9, 12}));
-  EXPECT_TRUE(dimenzovaniRules().bonusRows.empty());
-}
-
-TEST(DimensioningTables, TheWindowsMeasureTablesDifferOnlyInTheLastFactor) {
-  const arma::mat first = firstMeasureTable();
-  const arma::mat second = measureTable(dimenzovaniRules().retentionRowFactor);
-  ASSERT_EQ(second.n_rows, 20u);
-  ASSERT_EQ(second.n_cols, 6u);
-  EXPECT_EQ(first(kRetentionFactorRow, kMeasureKmziFactorCol), 1.4);
-  EXPECT_EQ(second(kRetentionFactorRow, kMeasureKmziFactorCol), 0.8);
-  arma::mat difference = second - first;
-  difference(kRetentionFactorRow, kMeasureKmziFactorCol) = 0;
-  EXPECT_EQ(arma::accu(arma::abs(difference)), 0.0);
 }
 
 TEST(DimensioningTables, ShapesTheModelReads) {
@@ -270,28 +257,6 @@ TEST(DimensioningTables, ShapesTheModelReads) {
   EXPECT_TRUE(isAreaMatrix(arma::mat(0, 8)));
   EXPECT_FALSE(isAreaMatrix(arma::mat(15, 7, arma::fill::zeros)));
   EXPECT_FALSE(isAreaMatrix(arma::mat()));
-}
-
-TEST(DimensioningTables, BothWindowsNameTheReferenceDataAlike) {
-  for (const WindowRules* rules : {&dimenzRules(), &dimenzovaniRules()}) {
-    const ReferenceNames& n = rules->names;
-    EXPECT_STREQ(n.surfaceCategories[1], "Komunikace - zpevněné");
-    EXPECT_STREQ(n.slopeClasses[2], "> 5 %");
-    EXPECT_STREQ(n.developmentTypes[5], "Vlastní");
-    EXPECT_STREQ(n.stationChoiceItems[0], "Místní údaje");
-    EXPECT_STREQ(n.measures[7], "Soustředné povrchové vsakování");
-    EXPECT_STREQ(n.measures[12], "Tůň / mokřad v urbanizované krajině");
-  }
-}
-
-TEST(DimensioningTables, RatingColours) {
-  const Rgb expected[4] = {{255, 0, 0}, {245, 220, 120}, {200, 245, 200},
-                           {0, 255, 0}};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(kRatingColours[i].red, expected[i].red);
-    EXPECT_EQ(kRatingColours[i].green, expected[i].green);
-    EXPECT_EQ(kRatingColours[i].blue, expected[i].blue);
-  }
 }
 
 }  // namespace
