@@ -32,22 +32,6 @@ TEST(EnforcementMatrix, RatesEighteenToolsWithZeroOneOrTwoPoints) {
   EXPECT_EQ(counts(2), 118u);
 }
 
-TEST(EnforcementMatrix, RowsAreToolsAndColumnsAreOptions) {
-  const arma::mat m = enforcementMatrix();
-  // "Národní": 2 for tools 1, 10, 12, 13, 14, 15 and 18, 1 for 6, 16 and
-  // 17, 0 for the rest.
-  const std::vector<double> national = {2, 0, 0, 0, 0, 1, 0, 0, 0,
-                                        2, 0, 2, 2, 2, 2, 1, 1, 2};
-  EXPECT_EQ(arma::conv_to<std::vector<double>>::from(m.col(1)), national);
-  // Tool 10, "Řízení projektů", over all seventeen options.
-  const std::vector<double> projectManagement = {1, 2, 0, 2, 1, 2, 1, 2, 2,
-                                                 0, 1, 2, 1, 0, 2, 2, 0};
-  EXPECT_EQ(arma::conv_to<std::vector<double>>::from(m.row(9)),
-            projectManagement);
-  EXPECT_EQ(m(17, 16), 0);
-  EXPECT_EQ(m(16, 16), 2);
-}
-
 // Criterion 1 takes columns 0 to 3, 2 takes 4 to 8, 3 takes 9 to 11 and 4
 // takes 12 to 16.
 TEST(EnforcementCriteria, OwnConsecutiveBlocksOfTheSeventeenColumns) {

@@ -57,13 +57,19 @@ TEST(KeySplit, NoTypeOrCustomTypeWritesNothing) {
 
 TEST(KeySplit, HugeTotalsGiveNumbersNotInfinity) {
   const arma::mat key = areaSplitKey();
-  for (float total : {FLT_MAX, -FLT_MAX, 1e12f}) {
-    const auto texts = splitTotal(total, key, 0);
-    ASSERT_TRUE(texts.has_value());
-    for (const std::string& t : *texts) {
-      EXPECT_FALSE(t.empty());
-      EXPECT_EQ(t.find_first_not_of("-0123456789"), std::string::npos) << t;
-    }
+  // 1e12 is 999999995904 in single precision: 18 % of it is
+  // 179999999262.72.
+  EXPECT_EQ(*splitTotal(1e12f, key, 0),
+            (Texts{"179999999263", "269999998894", "39999999836",
+                   "189999999222", "289999998812", "0", "29999999877"}));
+  const auto largest = splitTotal(FLT_MAX, key, 0);
+  const auto lowest = splitTotal(-FLT_MAX, key, 0);
+  ASSERT_TRUE(largest.has_value() && lowest.has_value());
+  for (int k = 0; k < kSplitRowCount; ++k) {
+    const std::string& t = (*largest)[k];
+    EXPECT_FALSE(t.empty());
+    EXPECT_EQ(t.find_first_not_of("0123456789"), std::string::npos) << t;
+    EXPECT_EQ((*lowest)[k], "-" + t);
   }
 }
 
@@ -182,7 +188,6 @@ TEST(KeySplitCorrection, AlreadyEqualChangesNothing) {
 // Wherever the stepping ends, the direct search ends on the same row value.
 TEST(KeySplitCorrection, SameAsTheSteppedPasses) {
   const arma::mat key = areaSplitKey();
-  int compared = 0;
   for (int type = 0; type < kKeyedTypeCount; ++type) {
     for (float total : {1.0f, 3.0f, 7.0f, 33.0f, 99.0f, 101.0f, 250.0f,
                         333.0f, 1001.0f, 4567.0f, 12345.0f, 99999.0f,
@@ -191,18 +196,13 @@ TEST(KeySplitCorrection, SameAsTheSteppedPasses) {
       SCOPED_TRACE(testing::Message() << "type " << type << " total " << total);
       const Rows rows = readTexts(*splitTotal(total, key, type));
       const auto stepped = steppedCorrection(total, rows, 200000);
+      ASSERT_TRUE(stepped.has_value());
       const SplitCorrection fix = correctSplit(total, rows);
-      if (!stepped) {
-        EXPECT_FALSE(fix.matches);
-        continue;
-      }
-      ++compared;
       EXPECT_TRUE(fix.matches);
       EXPECT_EQ(fix.row5, *stepped);
       EXPECT_EQ(fix.changed, *stepped != rows[kSplitCorrectionRow]);
     }
   }
-  EXPECT_GT(compared, 60);
 }
 
 // Totals the rows cannot meet end at once; the caller then warns.

@@ -234,10 +234,14 @@ TEST(MeasurePlacement, PiecesWithDecimalsEndWithTheMeasures) {
   const arma::mat& m = p.areasWithMeasures;
   ASSERT_EQ(m.n_rows, 18u);
   EXPECT_EQ(m(0, kAreaCol), 0);
-  EXPECT_NEAR(m(1, kAreaCol), 91.6, 1e-5);
-  EXPECT_NEAR(m(15, kAreaCol), 1.1, 1e-6);
-  EXPECT_NEAR(m(16, kAreaCol), 3.95, 1e-5);
-  EXPECT_NEAR(m(17, kAreaCol), 8.35, 1e-5);
+  // The piece on the paved road is 12.3 m² less the rest it leaves (8.35
+  // in single precision), itself rounded to single precision; the gravel
+  // takes what that piece leaves of 12.3 m².
+  const double piece = static_cast<float>(12.3 - 8.35f);
+  EXPECT_EQ(m(1, kAreaCol), 99.95 - (12.3 - piece));
+  EXPECT_EQ(m(15, kAreaCol), 1.1);
+  EXPECT_EQ(m(16, kAreaCol), piece);
+  EXPECT_EQ(m(17, kAreaCol), 12.3 - piece);
   EXPECT_EQ(m(16, kVolumeCol), 0);
   EXPECT_EQ(m(17, kVolumeCol), 2);
 }

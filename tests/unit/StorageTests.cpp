@@ -306,7 +306,7 @@ TEST(StorageCapture, SameAsTheSteppedLowering) {
             break;
           }
       }
-  EXPECT_GT(partlyTaken, 60);
+  EXPECT_EQ(partlyTaken, 146);
 }
 
 TEST(StorageCapture, HugeAreaEndsWithTheSteppedResult) {
