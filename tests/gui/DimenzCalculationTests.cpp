@@ -153,14 +153,25 @@ TEST_F(DimenzCalculation, RatingFollowsTheLimitsOfTheType) {
   }
 }
 
+// The first press corrects row 5 and the rainfall shows raised; a second
+// press starts from what the first left and must neither correct nor raise
+// again.
 TEST_F(DimenzCalculation, SecondRunGivesTheSameTexts) {
-  Dimenz* w = housingSite();
-  calculate(w);
-  const Texts first = results(w);
-  const std::string rating = textOf(w->TextCtrl37);
-  calculate(w);
-  EXPECT_EQ(results(w), first);
-  EXPECT_EQ(textOf(w->TextCtrl37), rating);
+  Dimenz* w = open();
+  fillKeyedSite(w, 1, "2550");  // "Rodinné domy": rows sum 2551
+  ASSERT_EQ(textOf(w->Plocha_5), "306");
+  setTick(w->CheckBox1, true);  // 16.5 -> 19.0
+  // 868.25 m² reduced under 19 mm; KMZI 3280.3 / 2550.
+  const Texts expected = {"0.018", "71.9", "16.5", "1.286", "0.018", "71.9",
+                          "16.5",  "1.286", "0", "0", "0"};
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE(press);
+    calculate(w);
+    EXPECT_EQ(textOf(w->Plocha_5), "305");
+    EXPECT_EQ(textOf(w->TextCtrl1), "19.0");
+    EXPECT_EQ(results(w), expected);
+    EXPECT_EQ(textOf(w->TextCtrl37), slq::utf8("Základní").utf8_string());
+  }
 }
 
 TEST_F(DimenzCalculation, CorrectionMakesASplitTotalPassTheComparison) {
@@ -169,7 +180,10 @@ TEST_F(DimenzCalculation, CorrectionMakesASplitTotalPassTheComparison) {
   ASSERT_EQ(textOf(w->Plocha_5), "30");
   calculate(w);  // no mismatch box expected
   EXPECT_EQ(textOf(w->Plocha_5), "29");
-  EXPECT_FALSE(textOf(w->TextCtrl26).empty());
+  // 85.1 m² reduced; KMZI 322.5 / 250.
+  EXPECT_EQ(textOf(w->TextCtrl26), "0.002");
+  EXPECT_EQ(textOf(w->TextCtrl27), "62.4");
+  EXPECT_EQ(textOf(w->TextCtrl29), "1.290");
   fillKeyedSite(w, 0, "50");
   calculate(w);
   EXPECT_EQ(textOf(w->Plocha_5), "13");
@@ -178,11 +192,15 @@ TEST_F(DimenzCalculation, CorrectionMakesASplitTotalPassTheComparison) {
 TEST_F(DimenzCalculation, TotalTheRowsCannotMeetEndsInTheMismatchWarning) {
   Dimenz* w = open();
   fillKeyedSite(w, 0, "250.5");  // whole-m² rows never sum to a half
+  ASSERT_EQ(textOf(w->Plocha_5), "73");  // rows sum 252
   wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kMismatch)));
-  const double row5 = slq::readNumber(textOf(w->Plocha_5));
-  EXPECT_TRUE(row5 == 71 || row5 == 72) << row5;
-  EXPECT_FALSE(textOf(w->TextCtrl26).empty());
-  EXPECT_FALSE(textOf(w->TextCtrl27).empty());  // the total reads 250.5
+  // Row 5 at 72 gives 251 and at 71 gives 250, both 0.5 from the total:
+  // the correction stops at the first of the two.
+  EXPECT_EQ(textOf(w->Plocha_5), "72");
+  // 114.45 m² reduced; divided by the 250.5 of the total: KMZI 206.8 / 250.5.
+  EXPECT_EQ(textOf(w->TextCtrl26), "0.002");
+  EXPECT_EQ(textOf(w->TextCtrl27), "83.8");
+  EXPECT_EQ(textOf(w->TextCtrl29), "0.826");
 }
 
 TEST_F(DimenzCalculation, HugeTotalsInKeyModeEndAndShowOnlyNumbers) {
@@ -193,7 +211,11 @@ TEST_F(DimenzCalculation, HugeTotalsInKeyModeEndAndShowOnlyNumbers) {
     std::vector<std::string> shown;
     wxTEST_DIALOG(calculate(w), RecordMessage(&shown).Optional());
     EXPECT_EQ(fieldShowingNonFinite(w), nullptr);
-    EXPECT_LE(shown.size(), 1u);
+    // The split rows meet each total as read in single precision, and the
+    // ratios do not depend on the size of the split.
+    EXPECT_EQ(shown, Texts{});
+    EXPECT_EQ(textOf(w->TextCtrl27), "83.4");
+    EXPECT_EQ(textOf(w->TextCtrl29), "0.823");
     w->Destroy();
   }
 }
@@ -204,7 +226,10 @@ TEST_F(DimenzCalculation, EditModeLeavesRowFiveAlone) {
   click(w->Button2);  // "Editovat": the total keeps 250, rows sum 251
   wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kMismatch)));
   EXPECT_EQ(textOf(w->Plocha_5), "30");
-  EXPECT_FALSE(textOf(w->TextCtrl26).empty());
+  // 85.2 m² reduced; KMZI 323.6 / 250.
+  EXPECT_EQ(textOf(w->TextCtrl26), "0.002");
+  EXPECT_EQ(textOf(w->TextCtrl27), "62.5");
+  EXPECT_EQ(textOf(w->TextCtrl29), "1.294");
 }
 
 // ---------------------------------------------------------------------------
@@ -295,9 +320,9 @@ TEST_F(DimenzCalculation, MismatchIsAWarningAndTheRunGoesOn) {
   wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kMismatch)));
   EXPECT_EQ(textOf(w->TextCtrl26), "0.083");
   EXPECT_EQ(textOf(w->TextCtrl27), "83.4");  // divided by the 10000 typed
-  EXPECT_FALSE(textOf(w->TextCtrl29).empty());
-  EXPECT_FALSE(textOf(w->TextCtrl37).empty());
-  EXPECT_FALSE(textOf(w->TextCtrl32).empty());
+  EXPECT_EQ(textOf(w->TextCtrl29), "0.823");  // 8228.9 / 10000
+  EXPECT_EQ(textOf(w->TextCtrl37), slq::utf8("Základní").utf8_string());
+  EXPECT_EQ(textOf(w->TextCtrl32), "75.1");   // 4549.9 m² x 16.5 mm
 }
 
 TEST_F(DimenzCalculation, TotalReadingZeroLeavesSpecificRunoffAndKmziEmpty) {
@@ -307,9 +332,10 @@ TEST_F(DimenzCalculation, TotalReadingZeroLeavesSpecificRunoffAndKmziEmpty) {
   choose(w->Kategorie_9, 6);
   w->Sklon_9->SetSelection(1);
   wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kMismatch)));
-  EXPECT_FALSE(textOf(w->TextCtrl26).empty());
+  // 100 m² reduced.
+  EXPECT_EQ(textOf(w->TextCtrl26), "0.002");
   EXPECT_EQ(textOf(w->TextCtrl27), "");
-  EXPECT_FALSE(textOf(w->TextCtrl28).empty());
+  EXPECT_EQ(textOf(w->TextCtrl28), "1.6");  // 1.65 m³: 1.6499999 in single
   EXPECT_EQ(textOf(w->TextCtrl29), "");
   EXPECT_EQ(textOf(w->TextCtrl31), "");
   EXPECT_EQ(textOf(w->TextCtrl33), "");

@@ -547,7 +547,16 @@ TEST_F(DimenzovaniCalculation, PressingTwiceGivesTheSameTextsAndColours) {
   const Texts first = results(w);
   const auto colours = kmziColours(w);
   const arma::mat withMeasures = w->mat_Ared_HDV;
-  ASSERT_NE(textOf(w->TextCtrl14), "");
+  // Reduced area 1230 m²; KMZI 770 / 2000.
+  EXPECT_EQ(without(w), (Texts{"0.022", "109.3", "19.680", "0.385"}));
+  // Roofs left 200 x 0.95, lawn 70, paved roads 200 x 0.7, green roofs
+  // 500 x 0.6 + 100 x 0.4 + 200 x 0.5: 840 m², less the tank's 5 m³; KMZI
+  // (770 + 500 x 1.5 + 300 x 1.8 + 100 x 2.8 + 5 x 1.4) / 2000 = 1.1735,
+  // just below in single precision.
+  EXPECT_EQ(with(w), (Texts{"0.015", "74.7", "8.440", "1.173"}));
+  // 500 x 1250 + 300 x 3750 + 100 x 625 + 5 x 20000, and likewise.
+  EXPECT_EQ(costs(w), (Texts{"1 912 500", "5 277 500", "3 595 000"}));
+  EXPECT_EQ(colours, std::make_pair(kInsufficient, kVeryGood));
   calculate(w);
   EXPECT_EQ(results(w), first);
   EXPECT_EQ(kmziColours(w), colours);
@@ -660,10 +669,14 @@ TEST_F(DimenzovaniCalculation, PlacementNeverRunsPastItsLists) {
   const arma::mat& m = w->mat_Ared_HDV;
   ASSERT_EQ(m.n_rows, 18u);
   EXPECT_EQ(m(0, 0), 0.0);
-  EXPECT_NEAR(m(1, 0), 91.6, 1e-5);
-  EXPECT_NEAR(m(15, 0), 1.1, 1e-5);
-  EXPECT_NEAR(m(16, 0), 3.95, 1e-5);
-  EXPECT_NEAR(m(17, 0), 8.35, 1e-5);
+  // The piece on the paved road is 12.3 m² less the rest it leaves (8.35
+  // in single precision), itself rounded to single precision; the gravel
+  // takes what that piece leaves of 12.3 m².
+  const double piece = static_cast<float>(12.3 - 8.35f);
+  EXPECT_EQ(m(1, 0), 99.95 - (12.3 - piece));
+  EXPECT_EQ(m(15, 0), 1.1);
+  EXPECT_EQ(m(16, 0), piece);
+  EXPECT_EQ(m(17, 0), 12.3 - piece);
 }
 
 TEST_F(DimenzovaniCalculation, AMeasureAreaOfNanReadsAsZero) {
@@ -695,9 +708,15 @@ TEST_F(DimenzovaniCalculation, ResultsBeyondSinglePrecisionAreLeftEmpty) {
   // q = 0.05 x 183.337 l/s/ha.
   EXPECT_EQ(textOf(w->TextCtrl21), "9.2");
   EXPECT_EQ(textOf(w->TextCtrl31), "9.2");
-  for (wxTextCtrl* field : {w->TextCtrl10, w->TextCtrl11, w->TextCtrl13,
-                            w->TextCtrl14, w->TextCtrl30})
-    EXPECT_NE(textOf(field), "") << field->GetName();
+  // 1.5e37 m² reduced: Q = 2.75e32 m³/s and V = 2.475e35 m³, with the
+  // digits of their single-precision values; nothing is placed or costed.
+  const char* const peak = "275005516990906380626954742136832.000";
+  const char* const volume = "247500005175563335866842815857164288.000";
+  EXPECT_EQ(textOf(w->TextCtrl10), peak);
+  EXPECT_EQ(textOf(w->TextCtrl11), volume);
+  EXPECT_EQ(textOf(w->TextCtrl13), peak);
+  EXPECT_EQ(textOf(w->TextCtrl14), volume);
+  EXPECT_EQ(costs(w), (Texts{"0", "0", "0"}));
 }
 
 // ---------------------------------------------------------------------------
