@@ -1,15 +1,18 @@
 // The measure-selection and enforcement-tools frames as the main window
-// opens them: hidden, fixed geometry whatever is requested, an empty
-// catalogue folder and a folder dialog of their own.
+// opens them: hidden, fixed geometry whatever is requested, no catalogue
+// folder until one is handed over and a folder dialog of their own.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/settings.h>
 
+#include "RankingWindowDriver.h"
 #include "common/Text.h"
 #include "enforcement/prosazovani.h"
 #include "selection/Vyber.h"
 #include "support/Dialogs.h"
+#include "support/RecordingLauncher.h"
+#include "support/ScratchFolder.h"
 #include "support/Windows.h"
 
 namespace {
@@ -81,23 +84,32 @@ TYPED_TEST(ModuleFrameTest, TakesTheGivenParent) {
   EXPECT_FALSE(frame->IsShown());
 }
 
-TYPED_TEST(ModuleFrameTest, CatalogueFolderAndDocumentPathsStartEmpty) {
+// The main window's default folder exists and holds the document; a frame
+// that was handed no folder must still ask for one instead of looking
+// anywhere on its own.
+TYPED_TEST(ModuleFrameTest, AFrameHandedNoFolderAsksForOneAtItsFirstDocument) {
+  slq::test::ScratchFolder scratch;  // the working directory
+  slq::test::RecordingLauncher launcher;
   TypeParam* frame = this->openAsMainWindowDoes();
+  frame->Show(true);
+  slq::test::ranking::pick(frame, 1, 0);
+  wxBitmapButton* first = slq::test::ranking::pictureButtons(frame)[0];
+  scratch.makeFolder("HDV", {first->GetToolTipText() + ".pdf"});
 
-  EXPECT_TRUE(frame->myDIRPath.empty());
-  EXPECT_TRUE(frame->myFILE.empty());
-  EXPECT_TRUE(frame->myPath.empty());
+  wxTEST_DIALOG(slq::test::ranking::click(first),
+                slq::test::ExpectFolderDialog::cancel(),
+                slq::test::ExpectMessage(
+                    slq::utf8("Zvolené opatření HDV nebylo nalezeno.")));
+  EXPECT_TRUE(launcher.opened().empty());
 }
 
-TYPED_TEST(ModuleFrameTest, FolderSetBeforeShowingIsKept) {
+TYPED_TEST(ModuleFrameTest, ShowingKeepsTheFixedClientSize) {
   TypeParam* frame = this->openAsMainWindowDoes();
-  frame->myDIRPath = slq::utf8("/tmp/katalog HDV");
 
   frame->Show(true);
   slq::test::flushEvents();
 
   EXPECT_TRUE(frame->IsShown());
-  EXPECT_EQ(frame->myDIRPath, slq::utf8("/tmp/katalog HDV"));
   EXPECT_EQ(frame->GetClientSize(), wxSize(1380, 495));
 }
 
@@ -112,16 +124,6 @@ TYPED_TEST(ModuleFrameTest, OwnsAHiddenFolderDialogWithAnEmptyPath) {
             slq::utf8("Zvolte složku s katalogem opatření HDV"));
   EXPECT_TRUE(dialog->GetPath().empty());
   EXPECT_EQ(dialog->GetName(), "wxDirDialog");
-}
-
-TYPED_TEST(ModuleFrameTest, EveryWindowHasItsOwnFolderAndDialog) {
-  TypeParam* first = this->openAsMainWindowDoes();
-  TypeParam* second = this->openAsMainWindowDoes();
-  first->myDIRPath = "/first";
-
-  EXPECT_NE(first->DirDialog1, second->DirDialog1);
-  EXPECT_EQ(second->DirDialog1->GetParent(), second);
-  EXPECT_TRUE(second->myDIRPath.empty());
 }
 
 // Opened from a shown main window, the dialog must still belong to the

@@ -8,12 +8,24 @@
 
 namespace {
 
-TEST(Utf8Text, CzechLiteralsKeepTheirLetters) {
-  const wxString text = slq::utf8("Výpočet");
-  ASSERT_EQ(text.length(), 7u);  // characters, not bytes
-  EXPECT_EQ(text[1], wxUniChar(0x00FD));  // ý
-  EXPECT_EQ(text[4], wxUniChar(0x010D));  // č
-  EXPECT_EQ(slq::bytesOf(text), "Výpočet");
+// The letters must not depend on LC_CTYPE: the program sets "C.UTF-8" at
+// start-up, but the toolkit's default "C" would turn a narrow conversion
+// into an empty text.
+TEST(Utf8Text, CzechLiteralsKeepTheirLettersInEitherLocale) {
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_NE(current, nullptr);
+  const std::string saved = current;
+  for (const char* locale : {saved.c_str(), "C"}) {
+    SCOPED_TRACE(locale);
+    ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr);
+    const wxString text = slq::utf8("Výpočet");
+    ASSERT_EQ(text.length(), 7u);  // characters, not bytes
+    EXPECT_EQ(text[1], wxUniChar(0x00FD));  // ý
+    EXPECT_EQ(text[4], wxUniChar(0x010D));  // č
+    EXPECT_EQ(slq::bytesOf(text), "Výpočet");
+    EXPECT_EQ(slq::bytesOf(slq::utf8(std::string("Nápověda"))), "Nápověda");
+  }
+  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 TEST(Utf8Text, TranslationLookupReturnsTheTextAsWritten) {
@@ -22,17 +34,6 @@ TEST(Utf8Text, TranslationLookupReturnsTheTextAsWritten) {
                                 "Přejít k \ndimenzování", "i", ""};
   for (const char* label : labels)
     EXPECT_EQ(slq::bytesOf(slq::translated(label)), label);
-}
-
-TEST(Utf8Text, NarrowConversionWouldLoseTheTextInTheCLocale) {
-  // Why every literal goes through utf8(): with LC_CTYPE "C" the implicit
-  // conversion silently yields an empty string.
-  const char* previous = std::setlocale(LC_CTYPE, "C");
-  ASSERT_NE(previous, nullptr);
-  const std::string saved = previous;
-  EXPECT_TRUE(wxString("Výpočet").empty());
-  EXPECT_EQ(slq::utf8("Výpočet").length(), 7u);
-  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 TEST(JoinPath, PutsOneSeparatorBetweenFolderAndName) {
