@@ -208,11 +208,9 @@ TEST_F(PreferenceFileTest, ASaveIntoAReadOnlyFolderIsReportedAndLeavesNothing) {
     GTEST_SKIP() << "no way to make a folder read-only here";
   SetPatMat* editor = openEditing();
   const std::string path = folder.file("jen čtení/matice.txt");
-  const std::string shown = refused(editor->Button7, wxFD_SAVE, path);
-  EXPECT_EQ(shown.rfind("Soubor se nepodařilo uložit:\n" + path + "\n\n", 0),
-            0u)
-      << shown;
-  EXPECT_NE(shown.find("nelze zapisovat"), std::string::npos) << shown;
+  EXPECT_EQ(refused(editor->Button7, wxFD_SAVE, path),
+            "Soubor se nepodařilo uložit:\n" + path +
+                "\n\nDo této složky nelze zapisovat.");
   EXPECT_EQ(folder.names("jen čtení"), Names{});
   EXPECT_TRUE(editor->Grid1->IsShown());  // the editor stays open
 }
@@ -262,15 +260,26 @@ TEST_F(PreferenceFileTest, RefusedFilesChangeNothingAndSayWhy) {
     std::string bytes;
     const char* reason;
   } cases[] = {
-      {"too few rows", textOf(matrix.rows(0, 15)), "rozměr 16 × 38"},
-      {"too few columns", textOf(matrix.cols(0, 36)), "rozměr 17 × 37"},
-      {"ragged lines", ragged, "nemají stejný počet hodnot"},
-      {"text", word, "což není číslo"},
-      {"NaN", textOf(withNan), "na řádku 3 ve sloupci 4 není konečné číslo"},
-      {"infinity", textOf(withInfinity), "na řádku 5 ve sloupci 6"},
+      {"too few rows", textOf(matrix.rows(0, 15)),
+       "Matice v souboru má rozměr 16 × 38 (řádky × sloupce), potřebný je "
+       "alespoň 17 × 38."},
+      {"too few columns", textOf(matrix.cols(0, 36)),
+       "Matice v souboru má rozměr 17 × 37 (řádky × sloupce), potřebný je "
+       "alespoň 17 × 38."},
+      {"ragged lines", ragged,
+       "Řádky souboru nemají stejný počet hodnot: řádek 1 jich má 39, řádek "
+       "2 38."},
+      {"text", word, "Řádek 1 souboru obsahuje „abc.000000“, což není číslo."},
+      {"NaN", textOf(withNan),
+       "Hodnota na řádku 3 ve sloupci 4 není konečné číslo (NaN nebo "
+       "nekonečno)."},
+      {"infinity", textOf(withInfinity),
+       "Hodnota na řádku 5 ve sloupci 6 není konečné číslo (NaN nebo "
+       "nekonečno)."},
       {"empty", "", "Soubor je prázdný."},
-      {"binary", binary, "v textové podobě"},
-      {"over 1 MiB", large, "větší než 1 MiB"},
+      {"binary", binary, "Soubor neobsahuje matici čísel v textové podobě."},
+      {"over 1 MiB", large,
+       "Soubor je větší než 1 MiB, preferenční matice je mnohem menší."},
   };
 
   // GTK's chooser selects only files that were there when it first read
@@ -293,10 +302,8 @@ TEST_F(PreferenceFileTest, RefusedFilesChangeNothingAndSayWhy) {
     const auto& c = cases[n];
     const std::string& path = paths[n];
     SCOPED_TRACE(c.name);
-    const std::string shown = refused(editor->Button6, wxFD_OPEN, path);
-    EXPECT_EQ(shown.rfind("Soubor nelze načíst:\n" + path + "\n\n", 0), 0u)
-        << shown;
-    EXPECT_NE(shown.find(c.reason), std::string::npos) << shown;
+    EXPECT_EQ(refused(editor->Button6, wxFD_OPEN, path),
+              "Soubor nelze načíst:\n" + path + "\n\n" + c.reason);
     std::vector<std::string> cellsAfter;
     for (int row = 0; row < 17; ++row)
       for (int col = 0; col < 38; ++col)
@@ -330,7 +337,7 @@ TEST_F(PreferenceFileTest, AFileThatDoesNotExistIsReported) {
   std::string shown;
   wxTEST_DIALOG(press(editor->Button6), ChooseThenDelete(path),
                 RecordMessage(&shown));
-  EXPECT_NE(shown.find("Soubor neexistuje."), std::string::npos) << shown;
+  EXPECT_EQ(shown, "Soubor nelze načíst:\n" + path + "\n\nSoubor neexistuje.");
   EXPECT_TRUE(showsMatrix(editor->Grid1, openedMatrix()));
 }
 
