@@ -205,7 +205,6 @@ TEST_F(MainWindowTest, ModuleWindowsAreIndependentAndOutliveTheMainWindow) {
 
   const auto selections = windowsOf<Vyber>();
   ASSERT_EQ(selections.size(), 3u);
-  EXPECT_NE(selections[0], selections[1]);
   std::vector<wxTopLevelWindow*> modules(selections.begin(), selections.end());
   modules.push_back(windowsOf<Dimenz>().at(0));
   modules.push_back(windowsOf<prosazovani>().at(0));

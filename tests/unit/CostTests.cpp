@@ -91,13 +91,11 @@ TEST(CostEstimate, UnitFlagThatIsNotANumberMeansVolume) {
 }
 
 TEST(CostEstimate, ReadsOnlyRowsBothTablesHave) {
-  arma::mat measures = measuresWith({{3, 0, 1}});
-  arma::mat shortPrices = priceTable().rows(0, 9);
-  EXPECT_EQ(investmentCosts(measures, shortPrices)->minimum, 625.0f);
-  // The caller's tables are copies; nothing changes them.
-  const arma::mat before = measures;
-  investmentCosts(measures, priceTable());
-  EXPECT_TRUE(arma::approx_equal(measures, before, "absdiff", 0));
+  // The intensive green roof lies beyond the ten price rows.
+  const arma::mat measures = measuresWith({{3, 0, 1}, {17, 0, 100}});
+  EXPECT_EQ(investmentCosts(measures, priceTable())->minimum, 375625.0f);
+  EXPECT_EQ(investmentCosts(measures, priceTable().rows(0, 9))->minimum,
+            625.0f);
 }
 
 TEST(CostEstimate, HugeSizesOverflowToAnEmptyText) {

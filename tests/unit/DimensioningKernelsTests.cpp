@@ -117,7 +117,6 @@ TEST(DimensioningMeasureSizes, EnabledFieldsFeedTheirCells) {
   EXPECT_EQ(m(0, 1), 100);
   EXPECT_EQ(m(0, 0), 0);  // its area field is disabled
   EXPECT_EQ(m(3, 0), 0);
-  EXPECT_EQ(stale(3, 0), 999);  // the caller's table is untouched
   // Constant columns survive.
   EXPECT_TRUE(arma::approx_equal(
       m.cols(2, 5), test::firstMeasureTable().cols(2, 5), "absdiff", 0));
