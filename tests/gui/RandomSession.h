@@ -13,8 +13,12 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -177,6 +181,27 @@ class RandomSession {
   std::mt19937 m_random;
   bool m_calculated = false;
 };
+
+// The seed of a session: SLQ_SEED when it is set, else `fallback`. Text
+// that is not a decimal number below 2^32 fails the test and gives nothing,
+// so a mistyped replay never runs another session unnoticed.
+inline std::optional<unsigned> sessionSeed(unsigned fallback) {
+  const char* text = std::getenv("SLQ_SEED");
+  if (!text) return fallback;
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
+  const std::string digits(text);
+  std::uint64_t value = 0;
+  bool decimal = !digits.empty();
+  for (const char c : digits) {
+    decimal = decimal && c >= '0' && c <= '9';
+    if (decimal) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    decimal = decimal && value <= kLargest;
+  }
+  if (decimal) return static_cast<unsigned>(value);
+  ADD_FAILURE() << "SLQ_SEED must be a decimal number from 0 to " << kLargest
+                << ", not \"" << digits << "\"";
+  return std::nullopt;
+}
 
 // Runs `steps` actions of `session` in `window`. After every action no
 // field may show a not-a-number or an infinity except the user's own typing

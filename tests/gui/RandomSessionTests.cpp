@@ -4,7 +4,7 @@
 // site as it stands allows: a number where one can be worked out, nothing
 // where the total area reads 0 or the rainfall grid lacks a depth, and a
 // number or nothing only where a sum may leave single precision. This holds
-// for any seed.
+// for any seed; SLQ_SEED runs the session of another one.
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -89,7 +91,7 @@ struct Facts;
 
 template <>
 struct Facts<Dimenz> {
-  static constexpr unsigned seed = 20261214u;
+  static constexpr unsigned seed = 20261214u;  // unless SLQ_SEED is set
   static constexpr int steps = 3000;
   // Rows that differ from the total are only a warning, a design depth of
   // 0 stops the run, and a size field of a measure not ticked reads 0.
@@ -144,7 +146,7 @@ struct Facts<Dimenz> {
 
 template <>
 struct Facts<Dimenzovani> {
-  static constexpr unsigned seed = 20261215u;
+  static constexpr unsigned seed = 20261215u;  // unless SLQ_SEED is set
   // Twice the first window's steps: its strict total stops more runs.
   static constexpr int steps = 6000;
   // Rows that differ from the total stop the run, the depths come from the
@@ -477,6 +479,12 @@ TYPED_TEST_SUITE(RandomSessionTest, DimensioningWindows, WindowNames);
 
 TYPED_TEST(RandomSessionTest, EveryPressShowsWhatTheSiteAllowsAndNothingElse) {
   using F = Facts<TypeParam>;
+  const std::optional<unsigned> seed = sessionSeed(F::seed);
+  if (!seed) return;
+  std::cout << "seed " << *seed << std::endl;
+  this->RecordProperty("seed", std::to_string(*seed));
+  SCOPED_TRACE(testing::Message() << "seed " << *seed);
+
   TypeParam* w = F::open();
   Presses presses;
   // The start allows every result, so the checks of every number are known
@@ -489,7 +497,7 @@ TYPED_TEST(RandomSessionTest, EveryPressShowsWhatTheSiteAllowsAndNothingElse) {
                 RecordMessage(&shown).Optional());
   checkPress(w, shown, presses);
 
-  RandomSession session(sessionControls(w), F::seed);
+  RandomSession session(sessionControls(w), *seed);
   runSession(
       w, [w] { return F::inputs(w); }, session, F::steps,
       [&](const Texts& boxes) { checkPress(w, boxes, presses); });
