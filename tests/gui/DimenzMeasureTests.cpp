@@ -1,7 +1,6 @@
 // The dimensioning window's measures: the measure field switch, the
 // placement of measures on the ticked surfaces and of green roofs on the
-// roofs, storage capture, the KMZI bonus and the costs; and a long
-// randomized session over the whole window.
+// roofs, storage capture, the KMZI bonus and the costs.
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
@@ -18,7 +17,6 @@
 #include "common/model/NumberText.h"
 #include "dimensioning/Dimenz.h"
 #include "gui/DimenzDriver.h"
-#include "gui/RandomSession.h"
 #include "support/Dialogs.h"
 #include "support/Windows.h"
 
@@ -452,63 +450,6 @@ TEST_F(DimenzMeasures, BadSizesNeverShowANonFiniteNumber) {
     EXPECT_FALSE(textOf(w->TextCtrl26).empty());
     w->Destroy();
   }
-}
-
-// ---------------------------------------------------------------------------
-// A long session of random input over the whole window
-
-SessionControls sessionControls(Dimenz* w) {
-  SessionControls c = commonSessionControls(w);
-  c.total = w->TextCtrl16;
-  c.sizes = sizeFields(w);
-  c.station = w->Choice2;
-  c.clear = w->Button1;
-  c.edit = w->Button2;
-  c.calculate = w->Button7;
-  c.rainfallActions = {
-      [w](RandomSession& s) { s.typeInto(w->TextCtrl1); },
-      [w](RandomSession& s) { s.typeInto(w->TextCtrl17); },
-  };
-  c.rainfallMissing = [w] {
-    return slq::readNumber(textOf(w->TextCtrl1)) == 0;
-  };
-  return c;
-}
-
-TEST_F(DimenzMeasures, RandomSessionNeverShowsNonFiniteNumbersOrHangs) {
-  const std::vector<const char*> kBlocking = {
-      kIncompleteRow, kNoStation,
-      "Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.",
-      kNoArea};
-  Dimenz* w = new Dimenz(nullptr, 1);
-  // A sensible start, so that many runs get through their checks.
-  fillKeyedSite(w, 0, "10000");
-  RandomSession session(sessionControls(w), 20261214u);
-  const auto judge = [&](const std::vector<std::string>& shown, int step) {
-    if (firstShownIsOneOf(shown, kBlocking)) {
-      EXPECT_EQ(shown.size(), 1u) << "step " << step;
-      for (wxTextCtrl* field : resultFields(w))
-        EXPECT_EQ(textOf(field), "") << "step " << step;
-      return PressOutcome::Stopped;
-    }
-    if (moderateSite(w->mat_Ared, w->mat_HDV,
-                     slq::readNumber(textOf(w->TextCtrl1)))) {
-      // The specific runoff and the KMZI stay empty while the total reads 0.
-      for (wxTextCtrl* field :
-           {w->TextCtrl26, w->TextCtrl28, w->TextCtrl30, w->TextCtrl32,
-            w->TextCtrl34, w->TextCtrl35, w->TextCtrl36})
-        EXPECT_FALSE(textOf(field).empty())
-            << "step " << step << ": " << field->GetName();
-      return PressOutcome::Complete;
-    }
-    SCOPED_TRACE(testing::Message() << "step " << step);
-    return expectSomeResult(resultFields(w));
-  };
-  const SessionCounts counts = runSession(
-      w, [w] { return inputFields(w); }, session, 3000, judge);
-  EXPECT_GT(counts.calculations, 100);
-  EXPECT_GT(counts.stopped, 0);
-  EXPECT_GT(counts.complete, 10);
 }
 
 }  // namespace

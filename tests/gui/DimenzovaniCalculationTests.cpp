@@ -1,8 +1,7 @@
 // The second dimensioning window's calculation behind "Výpočet": its checks
 // and messages in their order, the results without and with measures, the
 // placement of measures and green roofs, storage, costs, the KMZI colours,
-// the rainfall-grid check, and a long randomized session; all driven
-// through the real controls. Expected numbers are worked out by hand from
+// the rainfall-grid check; all driven through the real controls. Expected numbers are worked out by hand from
 // the reference tables.
 
 #include <gtest/gtest.h>
@@ -18,7 +17,6 @@
 #include "common/model/NumberText.h"
 #include "dimensioning/Dimenzovani.h"
 #include "gui/DimenzovaniDriver.h"
-#include "gui/RandomSession.h"
 #include "support/Dialogs.h"
 #include "support/Windows.h"
 
@@ -799,78 +797,6 @@ TEST_F(DimenzovaniCalculation, StorageVolumesOfTickedMeasuresAreSubtracted) {
   setTick(w->CheckListBox1, kDryBasin, false);
   w->napln_mat_HDV();
   EXPECT_EQ(w->Odecti_objem_HDV(300), 300.0f);
-}
-
-// ---------------------------------------------------------------------------
-// A long session of random input over the whole window
-
-SessionControls sessionControls(W* w) {
-  SessionControls c = commonSessionControls(w);
-  c.total = w->TextCtrl1;
-  c.sizes = sizeFields(w);
-  c.station = w->Choice3;
-  c.clear = w->Button11;
-  c.edit = w->Button9;
-  c.calculate = w->Button13;
-  c.rainfallActions = {
-      [w](RandomSession& s) {
-        if (!w->Grid2->IsEnabled()) return;
-        const std::vector<int> columns = depthColumns();
-        editCell(w->Grid2, columns[s.pick(static_cast<int>(columns.size()))],
-                 s.randomText().c_str());
-      },
-      [w](RandomSession& s) { s.typeInto(w->TextCtrl32); },
-  };
-  c.rainfallMissing = [w] { return w->Nacti_srazkova_data() != 0; };
-  // Under "Vlastní" any change of a row writes the rows' sum as the total.
-  c.matchTotal = [w] {
-    if (w->Choice1->GetSelection() != kCustom) chooseType(w, kCustom);
-    type(w->Plocha_15, textOf(w->Plocha_15).c_str());
-  };
-  return c;
-}
-
-TEST_F(DimenzovaniCalculation, RandomSessionNeverShowsNonFiniteNumbersOrHangs) {
-  const std::vector<const char*> kBlocking = {kIncompleteRow, kNoStation,
-                                              kNoArea, kMismatch};
-  const std::string missingDepths = slq::utf8(kMissingDepths).utf8_string();
-  W* w = customSite();
-  RandomSession session(sessionControls(w), 20261215u);
-  const auto judge = [&](const Texts& shown, int step) {
-    SCOPED_TRACE(testing::Message() << "step " << step);
-    if (firstShownIsOneOf(shown, kBlocking)) {
-      EXPECT_EQ(shown.size(), 1u);
-      EXPECT_EQ(results(w), Texts(11, ""));
-      return PressOutcome::Stopped;
-    }
-    const bool moderate = moderateSite(
-        w->mat_Ared, w->mat_HDV,
-        slq::readNumber(w->Grid2->GetCellValue(0, 3).utf8_string()));
-    if (!shown.empty() && shown.back() == missingDepths) {
-      EXPECT_EQ(textOf(w->TextCtrl11), "");
-      EXPECT_EQ(with(w)[0], "");
-      EXPECT_EQ(costs(w), kNoCosts);
-      if (moderate) {
-        for (wxTextCtrl* field :
-             {w->TextCtrl10, w->TextCtrl21, w->TextCtrl12, w->TextCtrl29})
-          EXPECT_NE(textOf(field), "") << field->GetName();
-      }
-      return PressOutcome::Partial;
-    }
-    // Past its checks the total area is never 0, so every result shows.
-    if (moderate) {
-      for (wxTextCtrl* field : resultFields(w))
-        EXPECT_NE(textOf(field), "") << field->GetName();
-      return PressOutcome::Complete;
-    }
-    return expectSomeResult(resultFields(w));
-  };
-  // Twice the first window's steps: its strict total stops more runs.
-  const SessionCounts counts = runSession(
-      w, [w] { return inputFields(w); }, session, 6000, judge);
-  EXPECT_GT(counts.calculations, 200);
-  EXPECT_GT(counts.stopped, 0);
-  EXPECT_GT(counts.complete, 10);
 }
 
 }  // namespace

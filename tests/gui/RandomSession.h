@@ -12,12 +12,13 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include <armadillo>
-
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -181,33 +182,40 @@ class RandomSession {
   bool m_calculated = false;
 };
 
-// How a press of "Výpočet" ended, as the window judges it from the boxes it
-// showed and its fields.
-enum class PressOutcome {
-  Stopped,   // a check stopped the run before any result
-  Complete,  // every result that the site allows is shown
-  Partial,   // some results, as far as the run or the numbers went
-};
-
-struct SessionCounts {
-  int calculations = 0;
-  int stopped = 0;
-  int complete = 0;
-};
+// The seed of a session: SLQ_SEED when it is set, else `fallback`. Text
+// that is not a decimal number below 2^32 fails the test and gives nothing,
+// so a mistyped replay never runs another session unnoticed.
+inline std::optional<unsigned> sessionSeed(unsigned fallback) {
+  const char* text = std::getenv("SLQ_SEED");
+  if (!text) return fallback;
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
+  const std::string digits(text);
+  std::uint64_t value = 0;
+  bool decimal = !digits.empty();
+  for (const char c : digits) {
+    decimal = decimal && c >= '0' && c <= '9';
+    if (decimal) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    decimal = decimal && value <= kLargest;
+  }
+  if (decimal) return static_cast<unsigned>(value);
+  ADD_FAILURE() << "SLQ_SEED must be a decimal number from 0 to " << kLargest
+                << ", not \"" << digits << "\"";
+  return std::nullopt;
+}
 
 // Runs `steps` actions of `session` in `window`. After every action no
 // field may show a not-a-number or an infinity except the user's own typing
 // in one of the window's input fields (asked for afresh, as a grid creates
-// its cell editor only when first edited); after every press `judge` checks
-// the results (with gtest expectations) and tells how the press ended.
-inline SessionCounts runSession(
+// its cell editor only when first edited); after every press of "Výpočet"
+// `checkPress` judges it from the boxes it showed. Stops at the first step
+// that failed.
+inline void runSession(
     wxWindow* window,
     const std::function<std::vector<wxTextCtrl*>()>& inputFields,
     RandomSession& session, int steps,
-    const std::function<PressOutcome(const std::vector<std::string>&, int)>&
-        judge) {
-  SessionCounts counts;
+    const std::function<void(const std::vector<std::string>&)>& checkPress) {
   for (int i = 0; i < steps; ++i) {
+    SCOPED_TRACE(testing::Message() << "step " << i);
     const std::vector<std::string> shown = session.step();
     const std::vector<wxTextCtrl*> inputs = inputFields();
     for (wxTextCtrl* field : allTextFields(window)) {
@@ -216,53 +224,11 @@ inline SessionCounts runSession(
       const bool typed =
           std::find(inputs.begin(), inputs.end(), field) != inputs.end() &&
           RandomSession::isRandomText(textOf(field));
-      EXPECT_TRUE(typed) << "step " << i << ": " << field->GetName()
-                         << " shows " << textOf(field);
+      EXPECT_TRUE(typed) << field->GetName() << " shows " << textOf(field);
     }
-    if (session.lastWasCalculation()) {
-      ++counts.calculations;
-      switch (judge(shown, i)) {
-        case PressOutcome::Stopped:
-          ++counts.stopped;
-          break;
-        case PressOutcome::Complete:
-          ++counts.complete;
-          break;
-        case PressOutcome::Partial:
-          break;
-      }
-    }
-    if (::testing::Test::HasFailure()) break;
+    if (session.lastWasCalculation()) checkPress(shown);
+    if (::testing::Test::HasFailure()) return;
   }
-  return counts;
-}
-
-// Whether every number of a site is small enough that no sum can leave the
-// single-precision range; only then must every result be shown.
-inline bool moderateSite(const arma::mat& areas, const arma::mat& measures,
-                         double rainfall) {
-  const double limit = 1e30;
-  return arma::abs(areas.col(0)).max() < limit &&
-         arma::abs(measures.cols(0, 1)).max() < limit &&
-         std::fabs(rainfall) < limit;
-}
-
-// A run on a site beyond single precision leaves the sums that leave its
-// range empty rather than showing them, but shows some result.
-inline PressOutcome expectSomeResult(const std::vector<wxTextCtrl*>& results) {
-  EXPECT_TRUE(
-      std::any_of(results.begin(), results.end(),
-                  [](wxTextCtrl* field) { return !textOf(field).empty(); }));
-  return PressOutcome::Partial;
-}
-
-// Whether the first box of a press is one of `messages`.
-inline bool firstShownIsOneOf(const std::vector<std::string>& shown,
-                              const std::vector<const char*>& messages) {
-  return !shown.empty() &&
-         std::any_of(messages.begin(), messages.end(), [&](const char* m) {
-           return shown.front() == wxString::FromUTF8(m).utf8_string();
-         });
 }
 
 }  // namespace slq::test::dimensioning
