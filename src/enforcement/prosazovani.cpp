@@ -17,8 +17,8 @@
 #include "common/MessageBoxes.h"
 #include "common/StatusBar.h"
 #include "common/Text.h"
-#include "selection/RankedPictureGrid.h"
-#include "selection/RankingWindow.h"
+#include "ranking/RankedPictureGrid.h"
+#include "ranking/RankingWindow.h"
 
 #include "NP_01.xpm"
 #include "NP_02.xpm"

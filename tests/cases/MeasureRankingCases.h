@@ -8,8 +8,8 @@
 
 #include "cases/RankingCases.h"
 #include "dimensioning/model/ReferenceTables.h"
+#include "ranking/model/Ranking.h"
 #include "selection/model/PreferenceMatrix.h"
-#include "selection/model/Ranking.h"
 #include "selection/model/SelectionCriteria.h"
 
 namespace slq::test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/model/NumberText.h"
-#include "selection/model/Ranking.h"
+#include "ranking/model/Ranking.h"
 
 namespace slq::test {
 

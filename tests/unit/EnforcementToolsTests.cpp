@@ -7,7 +7,7 @@
 
 #include "cases/ToolRankingCases.h"
 #include "enforcement/model/EnforcementTools.h"
-#include "selection/model/Ranking.h"
+#include "ranking/model/Ranking.h"
 
 namespace slq {
 namespace {

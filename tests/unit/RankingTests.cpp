@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cases/MeasureRankingCases.h"
-#include "selection/model/Ranking.h"
+#include "ranking/model/Ranking.h"
 #include "selection/model/SelectionCriteria.h"
 
 namespace slq {

@@ -5,7 +5,7 @@
 #include <armadillo>
 #include <vector>
 
-#include "selection/model/Ranking.h"
+#include "ranking/model/Ranking.h"
 
 namespace slq {
 

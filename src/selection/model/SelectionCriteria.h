@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "selection/model/Ranking.h"
+#include "ranking/model/Ranking.h"
 
 namespace slq {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/CatalogueDocument.h"
-#include "selection/RankedPictureGrid.h"
-#include "selection/model/Ranking.h"
+#include "ranking/RankedPictureGrid.h"
+#include "ranking/model/Ranking.h"
 
 class wxChoice;
 

@@ -1,4 +1,4 @@
-#include "selection/model/Ranking.h"
+#include "ranking/model/Ranking.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "selection/RankedPictureGrid.h"
+#include "ranking/RankedPictureGrid.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/font.h>

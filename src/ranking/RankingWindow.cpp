@@ -1,4 +1,4 @@
-#include "selection/RankingWindow.h"
+#include "ranking/RankingWindow.h"
 
 #include <wx/choice.h>
 
