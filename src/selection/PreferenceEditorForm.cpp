@@ -18,27 +18,6 @@
 namespace slq {
 namespace {
 
-// Measure 13 is written with a slash here, unlike in the selection window.
-constexpr const char* kRowLabels[kMeasureCount] = {
-    "Suchá (detenční) nádrž",
-    "Retenční nádrž",
-    "Podzemní retenční nádrž",
-    "Dešťový záhon",
-    "Zelené střechy",
-    "Systém plošného vsakování",
-    "Vsakovací podélné prvky",
-    "Soustředné povrchové vsakování",
-    "Vsakovací galerie",
-    "Vsakovací šachta",
-    "Podzemní vsakovací drén",
-    "Akumulace srážkové vody",
-    "Tůň / mokřad v urbanizované krajině",
-    "Bylinné záhony",
-    "Zelené fasády",
-    "Výsadba stromů a keřů",
-    "Vodní prvky",
-};
-
 // The editors' own wording of the criterion options, in column order.
 constexpr const char* kColumnLabels[kOptionColumnCount] = {
     "Přehřívání", "Sucho", "Záplavy", "Akumulace", "Přehřívání / sucho",
@@ -155,8 +134,9 @@ void PreferenceEditorForm::createForm(wxWindow* window,
   Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
   Grid1->SetRowLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
   Grid1->SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+  // Measure 13 with a slash, as everywhere but in the selection window.
   for (int row = 0; row < kMeasureCount; ++row) {
-    nazvy_opatreni[row] = utf8(kRowLabels[row]);
+    nazvy_opatreni[row] = utf8(kMeasureNames[row]);
     Grid1->SetRowLabelValue(row, nazvy_opatreni[row]);
   }
   for (int col = 0; col < kOptionColumnCount; ++col) {

@@ -12,7 +12,7 @@
 
 #include <armadillo>
 
-#include "dimensioning/model/ReferenceTables.h"
+#include "common/model/MeasureCatalogue.h"
 #include "selection/model/SelectionCriteria.h"
 
 class wxButton;

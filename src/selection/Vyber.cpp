@@ -566,20 +566,13 @@ void Vyber::OnBitmapButton17Click(wxCommandEvent&) { zobraz_opatreni(16); }
 
 void Vyber::OnButton12Click(wxCommandEvent&) {
   auto* window = new Dimenz(nullptr, 1);
-  wxChoice* const categories[] = {window->Kategorie_1, window->Kategorie_2,
-                                  window->Kategorie_3, window->Kategorie_4,
-                                  window->Kategorie_5, window->Kategorie_6,
-                                  window->Kategorie_7};
   wxChoice* const slopes[] = {window->Sklon_1, window->Sklon_2, window->Sklon_3,
                               window->Sklon_4, window->Sklon_5, window->Sklon_6,
                               window->Sklon_7};
 
+  // Applying the type below puts rows 1..7 on its preset categories.
   const int type = m_choices[slq::kDevelopmentTypeCriterion]->GetSelection();
   window->Choice1->SetSelection(type);
-  if (type != wxNOT_FOUND) {
-    for (int r = 0; r < slq::kSplitRowCount; ++r)
-      categories[r]->SetSelection(slq::kPresetCategories[r]);
-  }
   // The criterion asks "< 5 %" or "> 5 %": slope classes 1 and 2.
   const int slope = m_choices[slq::kTerrainSlopeCriterion]->GetSelection();
   if (slope != wxNOT_FOUND) {

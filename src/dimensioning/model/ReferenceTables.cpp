@@ -23,15 +23,6 @@ const SlopeClassNames kSlopeClassNames = {
     u8"> 5 %",
 };
 
-const DevelopmentTypeNames kDevelopmentTypeNames = {
-    u8"Bytové domy",
-    u8"Rodinné domy",
-    u8"Výroba a skladování",
-    u8"Občanská vybavenost",
-    u8"Rekreace a sport",
-    u8"Vlastní",
-};
-
 const StationChoiceItems kStationChoiceItems = {
     u8"Místní údaje",
     u8"Brno",
@@ -56,26 +47,6 @@ const StationChoiceItems kStationChoiceItems = {
     u8"Vyškov - Brňany",
     u8"Znojmo",
     u8"Horské lokality nad 650 m n.m.",
-};
-
-const MeasureNames kMeasureNames = {
-    u8"Suchá (detenční) nádrž",
-    u8"Retenční nádrž",
-    u8"Podzemní retenční nádrž",
-    u8"Dešťový záhon",
-    u8"Zelené střechy",
-    u8"Systém plošného vsakování",
-    u8"Vsakovací podélné prvky",
-    u8"Soustředné povrchové vsakování",
-    u8"Vsakovací galerie",
-    u8"Vsakovací šachta",
-    u8"Podzemní vsakovací drén",
-    u8"Akumulace srážkové vody",
-    u8"Tůň / mokřad v urbanizované krajině",
-    u8"Bylinné záhony",
-    u8"Zelené fasády",
-    u8"Výsadba stromů a keřů",
-    u8"Vodní prvky",
 };
 
 const char* const kRatingWords[kRatingCount] = {
@@ -261,12 +232,6 @@ arma::mat measureTable(double retentionRowFactor) {
 }
 
 arma::mat priceTable() { return toMatrix(kPrices); }
-
-arma::vec measureOrder() {
-  arma::vec v(kMeasureCount);
-  for (int i = 0; i < kMeasureCount; ++i) v(i) = i + 1;
-  return v;
-}
 
 bool isAreaMatrix(const arma::mat& m) {
   return m.n_cols == static_cast<arma::uword>(kAreaColumnCount);

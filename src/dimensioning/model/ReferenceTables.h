@@ -5,13 +5,13 @@
 #include <armadillo>
 #include <array>
 
+#include "common/model/DevelopmentTypes.h"
+#include "common/model/MeasureCatalogue.h"
+
 namespace slq {
 
 constexpr int kCategoryCount = 12;         // surface categories
 constexpr int kSlopeClassCount = 3;        // "< 1 %", "1 - 5 %", "> 5 %"
-constexpr int kKeyedTypeCount = 5;         // development types with a key
-constexpr int kDevelopmentTypeCount = 6;   // the keyed ones and "Vlastní"
-constexpr int kCustomDevelopmentType = 5;  // "Vlastní": no key, no rating
 constexpr int kStationCount = 22;          // rain stations
 constexpr int kStationChoiceCount = 23;    // "Místní údaje" and the stations
 constexpr int kRainDurationCount = 17;
@@ -19,7 +19,6 @@ constexpr int kDesignRainfallColumn = 2;   // the 15-minute depth
 constexpr int kSplitRowCount = 7;          // area rows 1..7 receive the key
 constexpr int kAreaRowCount = 15;
 constexpr int kAreaColumnCount = 8;
-constexpr int kMeasureCount = 17;
 constexpr int kMeasureTableRows = 20;
 constexpr int kMeasureTableColumns = 6;
 constexpr int kPriceTableColumns = 4;
@@ -59,15 +58,11 @@ enum PriceColumn : int {
 // the ones it shows through its own rules (WindowRules.h).
 using CategoryNames = std::array<const char*, kCategoryCount>;
 using SlopeClassNames = std::array<const char*, kSlopeClassCount>;
-using DevelopmentTypeNames = std::array<const char*, kDevelopmentTypeCount>;
 using StationChoiceItems = std::array<const char*, kStationChoiceCount>;
-using MeasureNames = std::array<const char*, kMeasureCount>;
 extern const CategoryNames kSurfaceCategoryNames;
 extern const SlopeClassNames kSlopeClassNames;
-extern const DevelopmentTypeNames kDevelopmentTypeNames;
 // Item 0 is "Místní údaje"; item s is the station of table row s - 1.
 extern const StationChoiceItems kStationChoiceItems;
-extern const MeasureNames kMeasureNames;
 
 // KMZI rating against the limits of a development type.
 enum class KmziRating : int { Insufficient = 0, Basic, VeryGood, Excellent };
@@ -115,7 +110,6 @@ arma::mat kmziLimits();              // LimKMZI, 3 x 5
 // thing in which the two windows' tables differ.
 arma::mat measureTable(double retentionRowFactor);
 arma::mat priceTable();              // mat_ceny, 20 x 4, Kč
-arma::vec measureOrder();            // poradi_opatreni, 17: i + 1
 
 // Whether a matrix has the shape the model reads: an area matrix has its
 // eight columns; a measure table holds the intensive green-roof row and has

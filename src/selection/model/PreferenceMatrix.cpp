@@ -1,6 +1,6 @@
 #include "selection/model/PreferenceMatrix.h"
 
-#include "dimensioning/model/ReferenceTables.h"
+#include "common/model/MeasureCatalogue.h"
 #include "selection/model/SelectionCriteria.h"
 
 namespace slq {

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model/MeasureCatalogue.h"
 #include "common/model/ReplaceFile.h"
-#include "dimensioning/model/ReferenceTables.h"
 #include "selection/model/SelectionCriteria.h"
 
 namespace slq {

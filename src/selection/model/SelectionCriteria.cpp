@@ -1,6 +1,7 @@
 #include "selection/model/SelectionCriteria.h"
 
-#include "dimensioning/model/ReferenceTables.h"
+#include "common/model/DevelopmentTypes.h"
+#include "common/model/MeasureCatalogue.h"
 
 namespace slq {
 
