@@ -5,8 +5,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/ControlBuilders.h"
 #include "common/MessageBoxes.h"
-#include "dimensioning/ControlBuilders.h"
 
 namespace slq {
 

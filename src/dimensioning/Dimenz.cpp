@@ -14,12 +14,14 @@
 #include <wx/textctrl.h>
 
 #include "common/CompactControls.h"
+#include "common/ControlNames.h"
+#include "common/ControlBuilders.h"
 #include "common/MessageBoxes.h"
 #include "common/ScrollBars.h"
 #include "common/StatusBar.h"
 #include "common/Text.h"
 #include "dimensioning/ClimateControls.h"
-#include "dimensioning/ControlBuilders.h"
+#include "dimensioning/DimensioningHelp.h"
 #include "dimensioning/MeasureControls.h"
 #include "dimensioning/ResultDisplay.h"
 #include "dimensioning/SiteControls.h"
@@ -233,6 +235,7 @@ using slq::newField;
 using slq::newInfoButton;
 using slq::newLabel;
 using slq::numberIn;
+using slq::numberedName;
 using slq::setBoldLabelFont;
 using slq::singleIn;
 using slq::translated;
@@ -519,8 +522,7 @@ Dimenz::Dimenz(wxWindow* parent, wxWindowID /*id*/)
   slq::useCompactControls(this);
   SetClientSize(wxSize(1680, 930));
   Move(wxPoint(0, 0));
-  SetBackgroundColour(
-      wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION));
+  SetBackgroundColour(slq::windowColour());
 
   ScrolledWindow1 = new wxScrolledWindow(
       this, ID_SCROLLEDWINDOW1, wxDefaultPosition, wxSize(1600, 800),
@@ -662,7 +664,7 @@ void Dimenz::createInputPanel() {
 void Dimenz::createMeasurePanel() {
   Panel3 = new wxPanel(ScrolledWindow1, ID_PANEL3, wxPoint(830, 24),
                        wxSize(810, 551), wxTAB_TRAVERSAL, "ID_PANEL3");
-  Panel3->SetBackgroundColour(wxColour(208, 208, 208));
+  Panel3->SetBackgroundColour(colourOf(slq::kMeasuresPanelColour));
   CheckListBox1 = new wxCheckListBox(Panel3, ID_CHECKLISTBOX1, wxPoint(36, 35),
                                      wxSize(350, 150), 0, nullptr, 0,
                                      wxDefaultValidator, "ID_CHECKLISTBOX1");
@@ -693,7 +695,7 @@ void Dimenz::createMeasurePanel() {
   for (int l = 0; l < kMeasureLabelCount; ++l) {
     const int member = kFirstMeasureLabel + l;
     wxStaticText* label =
-        newLabel(Panel3, labelIds[l], wxString::Format("ID_STATICTEXT%d", member),
+        newLabel(Panel3, labelIds[l], numberedName("ID_STATICTEXT", member),
                  kMeasureLabels[l].text,
                  wxPoint(kMeasureLabels[l].x, kMeasureLabels[l].y));
     label->Disable();
@@ -713,7 +715,7 @@ void Dimenz::createMeasurePanel() {
     const bool volume =
         slq::kMeasureSizeCells[f].column == slq::kMeasureVolumeCol;
     wxTextCtrl* field =
-        newField(Panel3, fieldIds[f], wxString::Format("ID_TEXTCTRL%d", f + 19),
+        newField(Panel3, fieldIds[f], numberedName("ID_TEXTCTRL", f + 19),
                  translated(volume ? "[m3]" : "[m2]"),
                  wxPoint(beside.x + 120, beside.y - 5), wxSize(75, 25));
     field->Disable();

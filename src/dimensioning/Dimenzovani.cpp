@@ -17,12 +17,13 @@
 #include <optional>
 
 #include "common/CompactControls.h"
+#include "common/ControlBuilders.h"
 #include "common/MessageBoxes.h"
 #include "common/ScrollBars.h"
 #include "common/StatusBar.h"
 #include "common/Text.h"
 #include "common/model/NumberText.h"
-#include "dimensioning/ControlBuilders.h"
+#include "dimensioning/DimensioningHelp.h"
 #include "dimensioning/ResultDisplay.h"
 #include "dimensioning/model/CostEstimate.h"
 #include "dimensioning/model/DimensioningKernels.h"
@@ -238,9 +239,9 @@ wxColour menuColour() { return wxSystemSettings::GetColour(wxSYS_COLOUR_MENU); }
 wxColour workspaceColour() {
   return wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE);
 }
-const wxColour kMeasuresGrey(208, 208, 208);
-const wxColour kWithoutBlue(80, 140, 255);
-const wxColour kWithGreen(100, 230, 155);
+const wxColour kMeasuresGrey = slq::colourOf(slq::kMeasuresPanelColour);
+const wxColour kWithoutBlue = slq::colourOf(slq::kResultsWithoutMeasuresColour);
+const wxColour kWithGreen = slq::colourOf(slq::kResultsWithMeasuresColour);
 
 wxStaticText* colouredLabel(wxWindow* parent, long id, const wxString& name,
                             const char* text, const wxPoint& pos,
@@ -422,8 +423,7 @@ Dimenzovani::Dimenzovani(wxWindow* parent, wxWindowID /*id*/,
   slq::useCompactControls(this);
   SetClientSize(wxSize(1650, 900));
   Move(wxPoint(20, 20));
-  SetBackgroundColour(
-      wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION));
+  SetBackgroundColour(slq::windowColour());
 
   createFrames();
   createSiteLabels();

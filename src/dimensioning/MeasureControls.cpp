@@ -3,7 +3,7 @@
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
 
-#include "dimensioning/ControlBuilders.h"
+#include "common/ControlBuilders.h"
 
 namespace slq {
 

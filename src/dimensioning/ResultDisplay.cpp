@@ -3,9 +3,9 @@
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
 
+#include "common/ControlBuilders.h"
 #include "common/MessageBoxes.h"
 #include "common/Text.h"
-#include "dimensioning/ControlBuilders.h"
 
 namespace slq {
 

@@ -6,7 +6,7 @@
 #include <wx/choice.h>
 #include <wx/string.h>
 
-#include "dimensioning/ControlBuilders.h"
+#include "common/ControlBuilders.h"
 #include "dimensioning/model/DimensioningRun.h"
 #include "dimensioning/model/ResultTexts.h"
 

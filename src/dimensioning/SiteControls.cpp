@@ -7,8 +7,8 @@
 
 #include <vector>
 
+#include "common/ControlBuilders.h"
 #include "common/Text.h"
-#include "dimensioning/ControlBuilders.h"
 #include "dimensioning/model/DimensioningKernels.h"
 #include "dimensioning/model/KeySplit.h"
 

@@ -5,13 +5,13 @@
 #include <wx/choice.h>
 #include <wx/dirdlg.h>
 #include <wx/menu.h>
-#include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <vector>
 
 #include "common/CompactControls.h"
+#include "common/ControlBuilders.h"
 #include "common/ControlNames.h"
 #include "common/FolderDialog.h"
 #include "common/MessageBoxes.h"
@@ -183,8 +183,7 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&,
          wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "wxID_ANY");
   slq::useCompactControls(this);
   SetClientSize(wxSize(1380, 495));
-  SetBackgroundColour(
-      wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION));
+  SetBackgroundColour(slq::windowColour());
 
   createCriteria();
   createPictureGrid();
@@ -222,15 +221,14 @@ void prosazovani::createCriteria() {
   const auto rowY = [](int n) { return kFirstRowY + kRowHeight * n; };
 
   for (int n = 0; n < slq::kEnforcementCriterionCount; ++n)
-    this->*kLabelMembers[n] = new wxStaticText(
-        this, labelIds[n], translated(criteria[n].label),
-        wxPoint(kLabelX, rowY(n) + kLabelBelowControl), wxDefaultSize, 0,
-        numberedName("ID_STATICTEXT", n + 1));
+    this->*kLabelMembers[n] =
+        slq::newLabel(this, labelIds[n], numberedName("ID_STATICTEXT", n + 1),
+                      criteria[n].label,
+                      wxPoint(kLabelX, rowY(n) + kLabelBelowControl));
   for (int n = 0; n < slq::kEnforcementCriterionCount; ++n)
     this->*kInfoButtonMembers[n] =
-        new wxButton(this, infoIds[n], translated("i"),
-                     wxPoint(kInfoButtonX, rowY(n)), wxSize(25, 25), 0,
-                     wxDefaultValidator, numberedName("ID_BUTTON", n + 1));
+        slq::newInfoButton(this, infoIds[n], numberedName("ID_BUTTON", n + 1),
+                           wxPoint(kInfoButtonX, rowY(n)));
   for (int n = 0; n < slq::kEnforcementCriterionCount; ++n) {
     auto* choice = new wxChoice(
         this, choiceIds[n], wxPoint(kChoiceX, rowY(n)), wxSize(160, 25), 0,

@@ -1,9 +1,9 @@
 #include "ranking/RankedPictureGrid.h"
 
 #include <wx/bmpbuttn.h>
-#include <wx/font.h>
 #include <wx/stattext.h>
 
+#include "common/ControlBuilders.h"
 #include "common/ControlNames.h"
 #include "common/LabelFit.h"
 #include "common/Text.h"
@@ -42,9 +42,7 @@ wxStaticText* RankedPictureGrid::createLabel(wxWindow* parent, long id,
       parent, id, wxEmptyString, cellPosition(rank) + wxPoint(0, kPictureSide),
       wxDefaultSize, 0,
       numberedName("ID_TEXTPROC", static_cast<int>(rank) + 1));
-  label->SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                        wxFONTWEIGHT_BOLD, false, wxEmptyString,
-                        wxFONTENCODING_DEFAULT));
+  label->SetFont(boldFont(12));
   return label;
 }
 

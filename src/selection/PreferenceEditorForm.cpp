@@ -1,17 +1,17 @@
 #include "selection/PreferenceEditorForm.h"
 
 #include <algorithm>
-#include <string>
 
 #include <wx/button.h>
-#include <wx/font.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-#include "common/MessageBoxes.h"
+#include "common/ControlBuilders.h"
+#include "common/ControlNames.h"
 #include "common/LabelFit.h"
+#include "common/MessageBoxes.h"
 #include "common/Text.h"
 #include "common/model/NumberText.h"
 
@@ -65,15 +65,11 @@ constexpr int kLineY = 10;
 constexpr int kSeparatorHeight = 70;
 constexpr int kHorizontalLineLength = 1518;
 
-wxString windowName(const char* kind, int number) {
-  return wxString(kind) + std::to_string(number);
-}
-
 int cellValue(const wxGrid* grid, int row, int col) {
   return readInteger(bytesOf(grid->GetCellValue(row, col)));
 }
 
-wxString cellText(double value) { return utf8(formatFixed(value, 0)); }
+wxString cellText(double value) { return fixedText(value, 0); }
 
 }  // namespace
 
@@ -119,8 +115,7 @@ void PreferenceEditorForm::createForm(wxWindow* window,
                      "ID_GRID1");
   Grid1->CreateGrid(kMeasureCount, kOptionColumnCount,
                     wxGrid::wxGridSelectCells);
-  Grid1->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                        wxFONTWEIGHT_BOLD, false, face));
+  Grid1->SetFont(swissFont(10, wxFONTWEIGHT_BOLD, face));
   Grid1->EnableEditing(true);
   Grid1->EnableGridLines(true);
   Grid1->EnableDragRowSize(resizable);
@@ -154,8 +149,7 @@ void PreferenceEditorForm::createForm(wxWindow* window,
                                "Použít nové nastavení",
                                wxPoint(buttonsLeft + 340, 640));
 
-  const wxFont headerFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                          wxFONTWEIGHT_NORMAL, false, face);
+  const wxFont headerFont = swissFont(8, wxFONTWEIGHT_NORMAL, face);
   const long* const textIds[] = {
       &ID_STATICTEXT1, &ID_STATICTEXT2,  &ID_STATICTEXT3,  &ID_STATICTEXT4,
       &ID_STATICTEXT5, &ID_STATICTEXT6,  &ID_STATICTEXT7,  &ID_STATICTEXT8,
@@ -165,7 +159,7 @@ void PreferenceEditorForm::createForm(wxWindow* window,
     auto* header = new wxStaticText(
         window, *textIds[number - 1], translated(kHeaders[k].text),
         wxPoint(kHeaders[k].x, kHeaderY), wxDefaultSize, 0,
-        windowName("ID_STATICTEXT", number));
+        numberedName("ID_STATICTEXT", number));
     setLabelFont(header, headerFont);
     *headers[k] = header;
   }
@@ -186,7 +180,7 @@ void PreferenceEditorForm::createForm(wxWindow* window,
     *separators[k] = new wxStaticLine(
         window, separatorIds[k], wxPoint(kSeparatorX[k], kLineY),
         wxSize(-1, kSeparatorHeight), wxLI_VERTICAL,
-        windowName("ID_STATICLINE", static_cast<int>(k) + 2));
+        numberedName("ID_STATICLINE", static_cast<int>(k) + 2));
 }
 
 void PreferenceEditorForm::writeCells(const arma::mat& matrix) {
@@ -222,8 +216,7 @@ arma::mat PreferenceEditorForm::atLeastGridSize(arma::mat matrix) {
 wxButton* createEditorButton(wxWindow* parent, long id, const char* name,
                              const char* text, const wxPoint& pos,
                              const wxSize& size) {
-  return new wxButton(parent, id, translated(text), pos, size, 0,
-                      wxDefaultValidator, name);
+  return newButton(parent, id, name, text, pos, size);
 }
 
 }  // namespace slq

@@ -4,12 +4,12 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
-#include <wx/font.h>
 #include <wx/grid.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
 #include "common/CompactControls.h"
+#include "common/ControlBuilders.h"
 #include "common/LabelFit.h"
 #include "common/MessageBoxes.h"
 #include "common/Text.h"
@@ -25,10 +25,7 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-wxFont largeBoldFont() {
-  return wxFont(36, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD,
-                false, wxEmptyString);
-}
+wxFont largeBoldFont() { return slq::boldFont(36); }
 
 wxFileDialog* newFileDialog(wxWindow* parent, long style) {
   return new wxFileDialog(parent, slq::translated("Select file"), wxEmptyString,

@@ -4,13 +4,12 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dirdlg.h>
-#include <wx/font.h>
 #include <wx/menu.h>
-#include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include "common/CompactControls.h"
+#include "common/ControlBuilders.h"
 #include "common/ControlNames.h"
 #include "common/FolderDialog.h"
 #include "common/MessageBoxes.h"
@@ -127,6 +126,7 @@ wxEND_EVENT_TABLE()
 namespace {
 using slq::numberedName;
 using slq::translated;
+using slq::windowColour;
 using slq::utf8;
 
 // Criterion N is shown by the members numbered N.
@@ -176,15 +176,6 @@ constexpr CriterionRow kCriterionRows[slq::kSelectionCriterionCount] = {
 constexpr int kLabelX = 30;
 constexpr int kInfoButtonX = 336;
 constexpr int kChoiceX = 373;
-
-wxColour windowColour() {
-  return wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION);
-}
-
-wxFont boldSwissFont(int points, const wxString& face = wxEmptyString) {
-  return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                wxFONTWEIGHT_BOLD, false, face, wxFONTENCODING_DEFAULT);
-}
 
 // Every box but the module help carries this caption.
 constexpr char kItemHelpCaption[] = u8"Nápověda k položce";
@@ -361,7 +352,7 @@ void Vyber::createCriteria() {
   for (const Frame& f : frames) {
     auto* box = new wxStaticBox(this, f.id, translated(f.caption), f.position,
                                 f.size, 0, f.name);
-    box->SetFont(boldSwissFont(10, f.face));
+    box->SetFont(slq::swissFont(10, wxFONTWEIGHT_BOLD, f.face));
     if (f.windowColoured) box->SetBackgroundColour(windowColour());
     this->*f.member = box;
   }
@@ -393,10 +384,9 @@ void Vyber::createCriteria() {
     m_choices[n - 1] = choice;
   };
   const auto createLabel = [&](int n) {
-    this->*kLabelMembers[n - 1] = new wxStaticText(
-        this, labelIds[n - 1], translated(criteria[n - 1].label),
-        wxPoint(kLabelX, kCriterionRows[n - 1].labelY), wxDefaultSize, 0,
-        numberedName("ID_STATICTEXT", n));
+    this->*kLabelMembers[n - 1] = slq::newLabel(
+        this, labelIds[n - 1], numberedName("ID_STATICTEXT", n),
+        criteria[n - 1].label, wxPoint(kLabelX, kCriterionRows[n - 1].labelY));
   };
   const auto createInfoButton = [&](int n) {
     this->*kInfoButtonMembers[n - 1] = new wxButton(

@@ -1,9 +1,8 @@
 #include "shell/Prohlizeni.h"
 
-#include <wx/font.h>
-#include <wx/settings.h>
 
 #include "common/CompactControls.h"
+#include "common/ControlBuilders.h"
 #include "common/Text.h"
 
 const long Prohlizeni::ID_STATICBOX8 = wxNewId();
@@ -185,15 +184,6 @@ constexpr const char* kBasicDescription =
     "zeleně, pro kterou na pozemku není místo. U bytových domů mohou navíc "
     "sloužit jako společná zahrada pro obyvatele.\n";
 
-wxFont boxCaptionFont() {
-  return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD,
-                false, wxEmptyString, wxFONTENCODING_DEFAULT);
-}
-
-wxColour windowColour() {
-  return wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION);
-}
-
 }  // namespace
 
 Prohlizeni::Prohlizeni(wxWindow* parent, wxWindowID, const wxPoint&,
@@ -202,7 +192,7 @@ Prohlizeni::Prohlizeni(wxWindow* parent, wxWindowID, const wxPoint&,
          wxDEFAULT_FRAME_STYLE, "wxID_ANY");
   SetClientSize(wxSize(1400, 900));
   Move(wxPoint(40, 40));
-  SetBackgroundColour(windowColour());
+  SetBackgroundColour(slq::windowColour());
   // The choice's 24 pixels are less than the theme's natural height.
   slq::useCompactControls(this);
 
@@ -213,14 +203,14 @@ Prohlizeni::Prohlizeni(wxWindow* parent, wxWindowID, const wxPoint&,
                        const wxSize& size, const char* name) {
     auto* field = new wxTextCtrl(this, id, slq::translated(text), pos, size,
                                  textStyle, wxDefaultValidator, name);
-    field->SetBackgroundColour(windowColour());
+    field->SetBackgroundColour(slq::windowColour());
     return field;
   };
   auto captionBox = [&](long id, const char* label, const wxPoint& pos,
                         const wxSize& size, const char* name) {
     auto* box = new wxStaticBox(this, id, slq::translated(label), pos, size, 0,
                                 name);
-    box->SetFont(boxCaptionFont());
+    box->SetFont(slq::boldFont(10));
     return box;
   };
 
@@ -265,7 +255,7 @@ Prohlizeni::Prohlizeni(wxWindow* parent, wxWindowID, const wxPoint&,
                           wxSize(300, 200), "ID_STATICBOX1");
   Notebook1 = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(345, 80),
                              wxSize(710, 700), 0, "ID_NOTEBOOK1");
-  Notebook1->SetBackgroundColour(windowColour());
+  Notebook1->SetBackgroundColour(slq::windowColour());
 
   // The pictures are never supplied: every page stays empty.
   StaticBitmap1 = new wxStaticBitmap(Notebook1, ID_STATICBITMAP1, wxNullBitmap,

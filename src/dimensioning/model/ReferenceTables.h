@@ -7,6 +7,7 @@
 
 #include "common/model/DevelopmentTypes.h"
 #include "common/model/MeasureCatalogue.h"
+#include "common/model/Rgb.h"
 
 namespace slq {
 
@@ -72,16 +73,12 @@ extern const char* const kRatingWords[kRatingCount];
 // Written into the rating field when there is no rating.
 extern const char* const kNoRatingWord;
 
-struct Rgb {
-  unsigned char red;
-  unsigned char green;
-  unsigned char blue;
-};
 // Background of the KMZI field and the rating field, by KmziRating.
 extern const Rgb kRatingColours[kRatingCount];
 constexpr Rgb kUnratedKmziColour{255, 255, 255};
 constexpr Rgb kResultsWithoutMeasuresColour{80, 140, 255};  // panel 4
 constexpr Rgb kResultsWithMeasuresColour{100, 230, 155};    // panels 5, 6
+constexpr Rgb kMeasuresPanelColour{208, 208, 208};          // panel 3
 
 // Surface categories that applying a development type puts on rows 1..7.
 extern const int kPresetCategories[kSplitRowCount];

@@ -1,26 +1,21 @@
 #pragma once
-// Building the controls of the dimensioning windows, each at its fixed
-// place, and reading and writing the numbers they hold.
+// Building the controls of the windows, each at its fixed place, and
+// reading and writing the numbers they hold.
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
-#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <array>
 
 #include "common/LabelFit.h"
 #include "common/Text.h"
-
-#include "dimensioning/model/ReferenceTables.h"
+#include "common/model/Rgb.h"
 
 class wxButton;
 class wxChoice;
-class wxFrame;
-class wxMenu;
-class wxMenuBar;
-class wxMenuItem;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
@@ -41,6 +36,9 @@ inline wxFont boldFont(int points) {
 inline void setBoldLabelFont(wxStaticText* label, int points) {
   setLabelFont(label, boldFont(points));
 }
+
+// The background of the windows: the system's inactive-caption colour.
+wxColour windowColour();
 
 wxColour colourOf(const Rgb& rgb);
 
@@ -82,27 +80,6 @@ template <size_t N>
 wxArrayString utf8Items(const std::array<const char*, N>& texts) {
   return itemsOf(texts, [](const char* text) { return utf8(text); });
 }
-
-// The help menu of a dimensioning window: "Nápověda" with "O modulu" and
-// the submenu "Dílčí části okna" of "Panel 1" to "Panel 5".
-struct HelpMenu {
-  wxMenuBar* bar;
-  wxMenu* menu;
-  wxMenuItem* module;
-  wxMenu* parts;
-  std::array<wxMenuItem*, 5> panels;
-};
-// Builds the menu bar and gives it to `frame`.
-HelpMenu createHelpMenu(wxFrame* frame, long moduleId, long partsId,
-                        const std::array<long, 5>& panelIds);
-
-// A help box: its text and caption, UTF-8 literals shown through the
-// translation lookup.
-struct HelpText {
-  const char* text;
-  const char* caption;
-};
-void showHelp(const HelpText& help);
 
 // Numbers in the windows' fields are read and written only through these.
 double numberIn(const wxTextCtrl* field);

@@ -1,13 +1,11 @@
-#include "dimensioning/ControlBuilders.h"
+#include "common/ControlBuilders.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/frame.h>
-#include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "common/MessageBoxes.h"
 #include "common/Text.h"
 #include "common/model/NumberText.h"
 
@@ -16,6 +14,10 @@ namespace slq {
 wxFont swissFont(int points, wxFontWeight weight, const wxString& face) {
   return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false,
                 face, wxFONTENCODING_DEFAULT);
+}
+
+wxColour windowColour() {
+  return wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION);
 }
 
 wxColour colourOf(const Rgb& rgb) {
@@ -57,30 +59,6 @@ wxChoice* newChoice(wxWindow* parent, long id, const wxString& name,
   return new wxChoice(parent, id, pos, size, items, style, wxDefaultValidator,
                       name);
 }
-
-HelpMenu createHelpMenu(wxFrame* frame, long moduleId, long partsId,
-                        const std::array<long, 5>& panelIds) {
-  HelpMenu m{};
-  m.bar = new wxMenuBar();
-  m.menu = new wxMenu();
-  m.module = new wxMenuItem(m.menu, moduleId, translated("O modulu"),
-                            wxEmptyString, wxITEM_NORMAL);
-  m.menu->Append(m.module);
-  m.parts = new wxMenu();
-  for (size_t p = 0; p < panelIds.size(); ++p) {
-    const wxString label = wxString::Format("Panel %zu", p + 1);
-    m.panels[p] = new wxMenuItem(m.parts, panelIds[p], wxGetTranslation(label),
-                                 wxEmptyString, wxITEM_NORMAL);
-    m.parts->Append(m.panels[p]);
-  }
-  m.menu->Append(partsId, translated(u8"Dílčí části okna"), m.parts,
-                 wxEmptyString);
-  m.bar->Append(m.menu, translated(u8"Nápověda"));
-  frame->SetMenuBar(m.bar);
-  return m;
-}
-
-void showHelp(const HelpText& help) { showHelpBox(help.text, help.caption); }
 
 double numberIn(const wxTextCtrl* field) {
   return readNumber(bytesOf(field->GetValue()));
