@@ -26,6 +26,7 @@ class wxStatusBar;
 
 namespace slq {
 class RankedPictureGrid;
+struct RankingMembers;
 }
 
 class prosazovani : public wxFrame {
@@ -206,6 +207,9 @@ class prosazovani : public wxFrame {
   void createBars();
   void bindHandlers();
   void fillTables();
+  // The members the shared ranking code keeps its evaluation and document
+  // requests in.
+  slq::RankingMembers rankingMembers();
 
   // The numbered controls as arrays, for the loops over criteria and ranks.
   std::array<wxChoice*, slq::kEnforcementCriterionCount> m_choices{};

@@ -50,16 +50,11 @@ class RankedPictureGrid {
 
   // Enables every button and shows at each rank position its picture, its
   // name as tooltip and its score as "%.0f %" (halves away from zero). Each
-  // argument holds one element per rank position.
-  template <std::size_t N>
-  void showRanking(const char* const* const (&pictures)[N],
-                   const wxString (&names)[N], const arma::rowvec& scores) {
-    showRanking(pictures, names, scores, N);
-  }
-
- private:
+  // argument holds `count` elements, one per rank position.
   void showRanking(const char* const* const* pictures, const wxString* names,
                    const arma::rowvec& scores, std::size_t count);
+
+ private:
   // Each picture is decoded once and then reused: a choice re-sets them all.
   const wxBitmap& bitmapOf(const char* const* xpm);
 

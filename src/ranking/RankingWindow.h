@@ -1,20 +1,20 @@
 #pragma once
 // What the windows that rank their catalogue items share beyond the picture
-// grid: reading their criterion choices, keeping an evaluation in the
-// members they all name alike, and opening the document of a rank position.
+// grid: reading their criterion choices, keeping an evaluation in their
+// members, and opening the document of a rank position.
 
 #include <wx/string.h>
 
+#include <armadillo>
 #include <array>
 #include <cstddef>
-#include <iterator>
 #include <vector>
 
-#include "common/CatalogueDocument.h"
 #include "ranking/RankedPictureGrid.h"
 #include "ranking/model/Ranking.h"
 
 class wxChoice;
+class wxDirDialog;
 
 namespace slq {
 
@@ -26,33 +26,47 @@ std::vector<int> chosenOptions(const std::array<wxChoice*, N>& choices) {
   return chosenOptions(choices.data(), N);
 }
 
-// Keeps `ranking` in the window's EvaluMat and SumVec and in the ranked
-// copies (arrayOfXpm_, nazvy_opatreni_, poradi_opatreni_) of its catalogue
-// lists, then shows it on `grid`.
-template <typename Window>
-void keepAndShowRanking(Window& window, const Ranking& ranking,
-                        RankedPictureGrid& grid) {
-  window.EvaluMat = ranking.criterionValues;
-  window.SumVec = ranking.scores;
-  copyInRankOrder(window.arrayOfXpm, ranking.order, window.arrayOfXpm_);
-  copyInRankOrder(window.nazvy_opatreni, ranking.order, window.nazvy_opatreni_);
-  window.poradi_opatreni_ = window.poradi_opatreni.elem(ranking.order);
-  grid.showRanking(window.arrayOfXpm_, window.nazvy_opatreni_, window.SumVec);
-}
+// A catalogue list of a ranking window and its copy in rank order, equally
+// long.
+template <typename T>
+struct RankedList {
+  template <std::size_t N>
+  RankedList(const T (&catalogueOrder)[N], T (&rankOrder)[N])
+      : catalogue(catalogueOrder), ranked(rankOrder), size(N) {}
+
+  const T* catalogue;
+  T* ranked;
+  std::size_t size;
+};
+
+// The members of a ranking window that the shared code below keeps its
+// evaluation and its document requests in. Each window fills this in from
+// the members it names alike.
+struct RankingMembers {
+  // The last evaluation.
+  arma::mat& criterionValues;  // EvaluMat
+  arma::rowvec& scores;        // SumVec
+  // The catalogue lists with their copies in rank order.
+  RankedList<const char* const*> pictures;  // arrayOfXpm, arrayOfXpm_
+  RankedList<wxString> names;               // nazvy_opatreni, nazvy_opatreni_
+  const arma::vec& numbers;                 // poradi_opatreni
+  arma::vec& rankedNumbers;                 // poradi_opatreni_
+  // The catalogue folder, the dialog that asks for it when it is missing,
+  // and the file name and path of the last document tried.
+  wxString& folder;           // myDIRPath
+  wxDirDialog* folderDialog;  // DirDialog1
+  wxString& file;             // myFILE
+  wxString& path;             // myPath
+};
+
+// Keeps `ranking` in the window's evaluation and in the ranked copies of its
+// catalogue lists, then shows it on `grid`.
+void keepAndShowRanking(const RankingMembers& window, const Ranking& ranking,
+                        RankedPictureGrid& grid);
 
 // Opens the document of the item at rank position `rank` + 1, named after
-// it, from the window's catalogue folder (myDIRPath, asked for with
-// DirDialog1 when missing), and keeps what it tried in myFILE and myPath.
-template <typename Window>
-void openRankedDocument(Window& window, int rank,
-                        const wxString& notFoundMessage) {
-  if (rank < 0 || rank >= static_cast<int>(std::size(window.nazvy_opatreni_)))
-    return;
-  const CatalogueRequest request = openCatalogueDocument(
-      window.myDIRPath, *window.DirDialog1,
-      window.nazvy_opatreni_[rank] + ".pdf", notFoundMessage);
-  window.myFILE = request.file;
-  window.myPath = request.path;
-}
+// it, from the window's catalogue folder, and keeps what it tried.
+void openRankedDocument(const RankingMembers& window, int rank,
+                        const wxString& notFoundMessage);
 
 }  // namespace slq

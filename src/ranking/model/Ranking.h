@@ -62,13 +62,20 @@ std::optional<Ranking> rankItems(const arma::mat& matrix, arma::uword itemCount,
                                  const std::vector<int>& chosen,
                                  const RankingRules& rules);
 
-// Copies the catalogue-order `catalogue` into `ranked` in the rank order of
-// `order`; positions that `order` does not fill stay as they are.
+// Copies the `count` items of the catalogue-order `catalogue` into `ranked`
+// in the rank order of `order`; positions that `order` does not fill stay as
+// they are.
+template <typename T>
+void copyInRankOrder(const T* catalogue, std::size_t count,
+                     const arma::uvec& order, T* ranked) {
+  for (std::size_t k = 0; k < count && k < order.n_elem; ++k)
+    if (order(k) < count) ranked[k] = catalogue[order(k)];
+}
+
 template <typename T, std::size_t N>
 void copyInRankOrder(const T (&catalogue)[N], const arma::uvec& order,
                      T (&ranked)[N]) {
-  for (std::size_t k = 0; k < N && k < order.n_elem; ++k)
-    if (order(k) < N) ranked[k] = catalogue[order(k)];
+  copyInRankOrder(catalogue, N, order, ranked);
 }
 
 }  // namespace slq
