@@ -16,6 +16,7 @@
 #include "dimensioning/SiteControls.h"
 
 namespace slq {
+struct DimensioningMembers;
 struct ResultFields;
 }
 
@@ -364,6 +365,8 @@ class Dimenz : public wxFrame {
   void writeRaisedRainfall(float rainfall, float factor);
   // Without measures, with measures, and the costs.
   slq::ResultFields resultFields() const;
+  // The members the code shared with the other window works on.
+  slq::DimensioningMembers workingMembers();
 
   // The site input and the measures panel, which the second dimensioning
   // window shares.

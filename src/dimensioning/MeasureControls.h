@@ -49,18 +49,4 @@ class MeasureControls {
 void followMeasureTicks(const wxCheckListBox* list, const arma::vec& order,
                         const std::function<void(int, bool)>& switchMeasure);
 
-// The same for a window's measure list (CheckListBox1), measure numbers
-// (poradi_opatreni) and switch (zapni_tlacitko, vypni_tlacitko), which
-// both windows name alike.
-template <typename Window>
-void followMeasureTicks(Window& window) {
-  followMeasureTicks(window.CheckListBox1, window.poradi_opatreni,
-                     [&window](int n, bool on) {
-                       if (on)
-                         window.zapni_tlacitko(n);
-                       else
-                         window.vypni_tlacitko(n);
-                     });
-}
-
 }  // namespace slq

@@ -1,6 +1,7 @@
 #include "dimensioning/ResultDisplay.h"
 
 #include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/textctrl.h>
 
 #include "common/ControlBuilders.h"
@@ -44,6 +45,30 @@ void readTicks(CalculationInput& input, const wxCheckListBox* measures,
       input.tickedSurfaceTexts.push_back(bytesOf(surfaces->GetString(i)));
   for (const wxString& name : surfaceNames)
     input.surfaceNames.push_back(bytesOf(name));
+}
+
+CalculationInput calculationInput(const DimensioningMembers& window,
+                                  const SiteControls& site,
+                                  const wxChoice* station, double rainfall,
+                                  const RowFlags& volumeEnabled) {
+  CalculationInput input;
+  input.totalArea = window.totalArea;
+  input.totalAreaNow = numberIn(site.total);
+  input.areas = window.areas;
+  input.roofArea = window.roofArea;
+  input.measures = window.measures;
+  input.prices = window.prices;
+  input.limits = window.kmziLimits;
+  input.developmentSelection = site.developmentType->GetSelection();
+  // The limits column is read only off the custom type.
+  input.limitsColumn = input.developmentSelection == kCustomDevelopmentType
+                           ? -1
+                           : window.typeInForce;
+  input.station = station->GetSelection();
+  input.rainfall = rainfall;
+  input.volumeEnabled = volumeEnabled;
+  readTicks(input, window.measureList, site.replaceable, window.surfaceNames);
+  return input;
 }
 
 const char* problemMessage(InputProblem problem) {
@@ -122,6 +147,20 @@ void showRun(const CalculationResult& result, const WindowRules& rules,
   showText(fields.without.volume, texts.without.volume);
   showFlows(fields.with, texts.with);
   showText(fields.with.volume, texts.with.volume);
+}
+
+void runAndShow(const DimensioningMembers& window,
+                const CalculationInput& input, const WindowRules& rules,
+                const ResultFields& fields) {
+  const CalculationResult result = runCalculation(input, rules);
+  showRun(result, rules, fields);
+  window.reducedArea = 0;
+  if (result.problem != InputProblem::None) return;
+  window.reducedAreaWithout = result.peakWithout.reducedArea;
+  window.measureRows = result.placement.measureRows;
+  window.matchedSurfaces = result.placement.matchedSurfaces;
+  window.areasWithMeasures = result.placement.areasWithMeasures;
+  window.reducedArea = result.lastReducedArea;
 }
 
 }  // namespace slq

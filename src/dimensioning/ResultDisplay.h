@@ -3,14 +3,15 @@
 // ticks of their lists into its input, and show its messages, results and
 // ratings.
 
-#include <wx/choice.h>
 #include <wx/string.h>
 
-#include "common/ControlBuilders.h"
+#include "dimensioning/DimensioningMembers.h"
+#include "dimensioning/SiteControls.h"
 #include "dimensioning/model/DimensioningRun.h"
 #include "dimensioning/model/ResultTexts.h"
 
 class wxCheckListBox;
+class wxChoice;
 class wxTextCtrl;
 
 namespace slq {
@@ -21,33 +22,13 @@ void readTicks(CalculationInput& input, const wxCheckListBox* measures,
                const wxCheckListBox* surfaces,
                const wxString (&surfaceNames)[kAreaRowCount]);
 
-// The input of a run from a window's members, which both windows name
-// alike, once the window has read its area matrix and measure sizes; the
-// window gives its total-area field, its station choice and the design
-// rainfall.
-template <typename Window>
-CalculationInput calculationInput(const Window& w, const wxTextCtrl* total,
+// The input of a run from a window's members, once the window has read its
+// area matrix and measure sizes, and from its site controls; the window
+// gives its station choice and the design rainfall.
+CalculationInput calculationInput(const DimensioningMembers& window,
+                                  const SiteControls& site,
                                   const wxChoice* station, double rainfall,
-                                  const RowFlags& volumeEnabled) {
-  CalculationInput input;
-  input.totalArea = w.celkova_plocha;
-  input.totalAreaNow = numberIn(total);
-  input.areas = w.mat_Ared;
-  input.roofArea = w.dostupna_plocha_strechy;
-  input.measures = w.mat_HDV;
-  input.prices = w.mat_ceny;
-  input.limits = w.LimKMZI;
-  input.developmentSelection = w.Choice1->GetSelection();
-  // The limits column is read only off the custom type.
-  input.limitsColumn = input.developmentSelection == kCustomDevelopmentType
-                           ? -1
-                           : w.Nahr_Ploch;
-  input.station = station->GetSelection();
-  input.rainfall = rainfall;
-  input.volumeEnabled = volumeEnabled;
-  readTicks(input, w.CheckListBox1, w.CheckListBox2, w.Nahrady);
-  return input;
-}
+                                  const RowFlags& volumeEnabled);
 
 // The message of a failed check; none for a problem no window can cause.
 const char* problemMessage(InputProblem problem);
@@ -97,20 +78,10 @@ void showRun(const CalculationResult& result, const WindowRules& rules,
              const ResultFields& fields);
 
 // Runs the calculation of a window by its rules, shows the run, and keeps
-// the working members it leaves, which both windows name alike: the reduced
-// areas and the matrices of the placement.
-template <typename Window>
-void runAndShow(Window& w, const CalculationInput& input,
-                const WindowRules& rules, const ResultFields& fields) {
-  const CalculationResult result = runCalculation(input, rules);
-  showRun(result, rules, fields);
-  w.Ared = 0;
-  if (result.problem != InputProblem::None) return;
-  w.Ared_bezHDV = result.peakWithout.reducedArea;
-  w.submat_HDV = result.placement.measureRows;
-  w.submat_Nahrady = result.placement.matchedSurfaces;
-  w.mat_Ared_HDV = result.placement.areasWithMeasures;
-  w.Ared = result.lastReducedArea;
-}
+// in the window's members what it leaves: the reduced areas and the
+// matrices of the placement.
+void runAndShow(const DimensioningMembers& window,
+                const CalculationInput& input, const WindowRules& rules,
+                const ResultFields& fields);
 
 }  // namespace slq

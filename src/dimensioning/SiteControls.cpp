@@ -123,4 +123,24 @@ void SiteControls::listReplaceableSurfaces(
   }
 }
 
+void nameRowMembers(const RowMembers& window, const SiteControls& site) {
+  for (int r = 0; r < kAreaRowCount; ++r) {
+    wxCHECK_RET(window.areas[r] && window.categories[r] && window.slopes[r],
+                "a row member is missing");
+    *window.areas[r] = site.areas[r];
+    *window.categories[r] = site.categories[r];
+    *window.slopes[r] = site.slopes[r];
+  }
+}
+
+arma::mat areaMatrixOf(const DimensioningMembers& window,
+                       const SiteControls& site) {
+  return site.readAreaMatrix(window.runoffCoefficients, window.greenFactors);
+}
+
+void readAreaRows(const DimensioningMembers& window, const SiteControls& site) {
+  window.areas = areaMatrixOf(window, site);
+  window.roofArea = roofArea(window.areas);
+}
+
 }  // namespace slq

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "dimensioning/DimensioningMembers.h"
 #include "dimensioning/model/DimensioningKernels.h"
 #include "dimensioning/model/ReferenceTables.h"
 
@@ -93,48 +94,23 @@ struct SiteControls {
   void listReplaceableSurfaces(wxString (&names)[kAreaRowCount]) const;
 };
 
-// Gives the window's members named after the rows (Plocha_1, Kategorie_1,
-// Sklon_1, ...) their controls; both windows name them alike.
-template <typename Window>
-void nameRowMembers(Window& window, const SiteControls& site) {
-  wxTextCtrl* Window::*const areas[kAreaRowCount] = {
-      &Window::Plocha_1,  &Window::Plocha_2,  &Window::Plocha_3,
-      &Window::Plocha_4,  &Window::Plocha_5,  &Window::Plocha_6,
-      &Window::Plocha_7,  &Window::Plocha_8,  &Window::Plocha_9,
-      &Window::Plocha_10, &Window::Plocha_11, &Window::Plocha_12,
-      &Window::Plocha_13, &Window::Plocha_14, &Window::Plocha_15};
-  wxChoice* Window::*const categories[kAreaRowCount] = {
-      &Window::Kategorie_1,  &Window::Kategorie_2,  &Window::Kategorie_3,
-      &Window::Kategorie_4,  &Window::Kategorie_5,  &Window::Kategorie_6,
-      &Window::Kategorie_7,  &Window::Kategorie_8,  &Window::Kategorie_9,
-      &Window::Kategorie_10, &Window::Kategorie_11, &Window::Kategorie_12,
-      &Window::Kategorie_13, &Window::Kategorie_14, &Window::Kategorie_15};
-  wxChoice* Window::*const slopes[kAreaRowCount] = {
-      &Window::Sklon_1,  &Window::Sklon_2,  &Window::Sklon_3,
-      &Window::Sklon_4,  &Window::Sklon_5,  &Window::Sklon_6,
-      &Window::Sklon_7,  &Window::Sklon_8,  &Window::Sklon_9,
-      &Window::Sklon_10, &Window::Sklon_11, &Window::Sklon_12,
-      &Window::Sklon_13, &Window::Sklon_14, &Window::Sklon_15};
-  for (int r = 0; r < kAreaRowCount; ++r) {
-    window.*areas[r] = site.areas[r];
-    window.*categories[r] = site.categories[r];
-    window.*slopes[r] = site.slopes[r];
-  }
-}
+// The window's members named after the rows, by row: Plocha_1 to
+// Plocha_15, Kategorie_1 to Kategorie_15 and Sklon_1 to Sklon_15.
+struct RowMembers {
+  std::array<wxTextCtrl**, kAreaRowCount> areas;
+  std::array<wxChoice**, kAreaRowCount> categories;
+  std::array<wxChoice**, kAreaRowCount> slopes;
+};
 
-// The area matrix of the rows as they read now, with a window's own
+// Gives the window's row members their controls.
+void nameRowMembers(const RowMembers& window, const SiteControls& site);
+
+// The area matrix of the rows as they read now, with the window's own
 // runoff coefficient and green factor tables.
-template <typename Window>
-arma::mat areaMatrixOf(const Window& w, const SiteControls& site) {
-  return site.readAreaMatrix(w.soucinitel_odtoku, w.helsinki_green_factor);
-}
+arma::mat areaMatrixOf(const DimensioningMembers& window,
+                       const SiteControls& site);
 
-// Reads the rows into a window's area matrix (mat_Ared) and roof area
-// (dostupna_plocha_strechy), which both windows name alike.
-template <typename Window>
-void readAreaRows(Window& w, const SiteControls& site) {
-  w.mat_Ared = areaMatrixOf(w, site);
-  w.dostupna_plocha_strechy = roofArea(w.mat_Ared);
-}
+// Reads the rows into the window's area matrix and roof area.
+void readAreaRows(const DimensioningMembers& window, const SiteControls& site);
 
 }  // namespace slq
