@@ -283,7 +283,9 @@ TEST_F(DimenzMeasures, StorageAndBonusCountOnlyTickedVolumes) {
   plan(w, 7, w->TextCtrl13, "-50");  // measure 8: lowers only the bonus
   w->napln_mat_HDV();
   EXPECT_EQ(w->objem_nadrzi_HDV(), 150.0f);
-  EXPECT_LT(w->Bonus_KMZI(0.5f), 0.514f);
+  // Rounded to single precision after each measure: -50 x 1.4 / 10000.
+  EXPECT_EQ(w->Bonus_KMZI(0.5f),
+            static_cast<float>(double(0.514f) - 50 * 1.4 / 10000));
   setTick(w->CheckListBox1, kRetentionTank, false);
   w->napln_mat_HDV();
   EXPECT_EQ(w->objem_nadrzi_HDV(), 50.0f);
