@@ -222,7 +222,8 @@ TEST_F(DimenzMeasures, GreenRoofsLargerThanTheRoofsAreNotPlaced) {
   type(w->TextCtrl9, "500");
   wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kNoRoofs)));
   EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
-  EXPECT_FALSE(textOf(w->TextCtrl30).empty());
+  // The run goes on: results with measures equal those without.
+  EXPECT_EQ(withMeasures(w), (Texts{"0.083", "83.4", "75.1", "0.823"}));
 }
 
 TEST_F(DimenzMeasures, BothWarningsComeInOrderAndTheRunGoesOn) {
@@ -264,7 +265,9 @@ TEST_F(DimenzMeasures, StorageHoldingAllTheRunoffLeavesZeros) {
   EXPECT_EQ(textOf(w->TextCtrl30), "0");
   EXPECT_EQ(textOf(w->TextCtrl31), "0");
   EXPECT_EQ(textOf(w->TextCtrl32), "0");
-  EXPECT_FALSE(textOf(w->TextCtrl33).empty());
+  // 1.022 with the two measures; the 70 m³ count as a measure row (x 2)
+  // and as the bonus (x 1.4): 70 x 3.4 / 10000 more.
+  EXPECT_EQ(textOf(w->TextCtrl33), "1.046");
 }
 
 TEST_F(DimenzMeasures, StorageAndBonusCountOnlyTickedVolumes) {
@@ -361,7 +364,7 @@ TEST_F(DimenzMeasures, BadSizesNeverShowANonFiniteNumber) {
     wxTEST_DIALOG(calculate(w), RecordMessage(&shown).Optional(),
                   RecordMessage(&shown).Optional());
     EXPECT_EQ(fieldShowingNonFinite(w, text), nullptr);
-    EXPECT_FALSE(textOf(w->TextCtrl26).empty());
+    EXPECT_EQ(textOf(w->TextCtrl26), "0.083");  // the site without measures
     slq::test::destroyNow(w);
   }
 }
