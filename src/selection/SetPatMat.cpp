@@ -84,7 +84,13 @@ SetPatMat::SetPatMat(arma::mat param, arma::mat default_Param,
   showEditingScreen(false);
 }
 
-SetPatMat::~SetPatMat() {}
+// The file dialogs go first: one that wx deletes as a child of its parent
+// leaves its GTK chooser alive for the rest of the program, and every such
+// leftover slows all later toolkit work.
+SetPatMat::~SetPatMat() {
+  delete FileDialog1;
+  delete FileDialog2;
+}
 
 void SetPatMat::showEditingScreen(bool show) {
   for (wxWindow* control : std::initializer_list<wxWindow*>{

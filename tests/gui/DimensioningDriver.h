@@ -3,7 +3,7 @@
 // a choice or a tick delivers its event, a typed text arrives through
 // SetValue (one text event, as typing a whole text at once would). Both
 // dimensioning windows name their area rows alike, so the helpers for the
-// rows take either window.
+// rows take either window; WindowFacts holds what the two do differently.
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -13,10 +13,12 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,42 @@ class RecordMessage : public wxExpectModalBase<wxMessageDialog, RecordMessage> {
   std::vector<std::string>* m_shown;
 };
 
+// Runs `step`, answers each error or check box it shows (up to eight) with
+// OK, and gives their texts in order.
+inline std::vector<std::string> boxesOf(const std::function<void()>& step) {
+  std::vector<std::string> shown;
+  wxTEST_DIALOG(
+      step(), RecordMessage(&shown).Optional(),
+      RecordMessage(&shown).Optional(), RecordMessage(&shown).Optional(),
+      RecordMessage(&shown).Optional(), RecordMessage(&shown).Optional(),
+      RecordMessage(&shown).Optional(), RecordMessage(&shown).Optional(),
+      RecordMessage(&shown).Optional());
+  return shown;
+}
+
+// What sets the two dimensioning windows apart, and their controls that
+// the shared tests use under different names; each window's driver
+// specialises it.
+template <typename Window>
+struct WindowFacts;
+
+// The title, field labels and size fields of a measure in panel 3, which
+// the measure field switch enables together.
+template <typename Window>
+struct MeasureBlock {
+  std::vector<wxStaticText* Window::*> labels;
+  std::vector<wxTextCtrl* Window::*> fields;
+};
+
+template <typename Window>
+std::vector<wxWindow*> controlsOf(Window* w,
+                                  const MeasureBlock<Window>& block) {
+  std::vector<wxWindow*> controls;
+  for (auto label : block.labels) controls.push_back(w->*label);
+  for (auto field : block.fields) controls.push_back(w->*field);
+  return controls;
+}
+
 inline std::string textOf(const wxTextCtrl* field) {
   return field->GetValue().utf8_string();
 }
@@ -136,6 +174,17 @@ inline std::vector<std::string> itemsOf(const wxCheckListBox* list) {
   return items;
 }
 
+// The categories a development type puts in rows 1..7.
+inline constexpr int kPresetCategories[7] = {0, 1, 9, 8, 6, 10, 3};
+// The replaceable surfaces that those categories offer (rows 2..7).
+inline const std::vector<std::string> kPresetSurfaces = {
+    "Komunikace - zpevněné",
+    "Zeleň - zapojené stromy",
+    "Zeleň - smíšená, zahrady, uliční zeleň",
+    "Zeleň - trávníky",
+    "Vodní plochy",
+    "Komunikace - nezpevněné"};
+
 // Ticks a measure if it is not ticked yet and types a size into a field.
 template <typename Window>
 void plan(Window* w, int item, wxTextCtrl* field, const char* size) {
@@ -163,6 +212,14 @@ std::vector<wxChoice*> slopeChoices(Window* w) {
   return {w->Sklon_1,  w->Sklon_2,  w->Sklon_3,  w->Sklon_4,  w->Sklon_5,
           w->Sklon_6,  w->Sklon_7,  w->Sklon_8,  w->Sklon_9,  w->Sklon_10,
           w->Sklon_11, w->Sklon_12, w->Sklon_13, w->Sklon_14, w->Sklon_15};
+}
+
+// The texts of rows 1..7, over which a development type splits the total.
+template <typename Window>
+std::vector<std::string> presetRowTexts(Window* w) {
+  std::vector<std::string> texts;
+  for (int r = 0; r < 7; ++r) texts.push_back(textOf(areaFields(w)[r]));
+  return texts;
 }
 
 // Every text field of the window, wherever it sits.

@@ -1,15 +1,12 @@
-// The dimensioning window's measures: the measure field switch, the
-// placement of measures on the ticked surfaces and of green roofs on the
-// roofs, storage capture, the KMZI bonus and the costs.
+// The dimensioning window's measures: the placement of measures on the
+// ticked surfaces and of green roofs on the roofs, storage capture, the
+// KMZI bonus and the costs. The measure field switch, which both windows
+// share, is in DimensioningMeasureTests.cpp.
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -59,103 +56,12 @@ class DimenzMeasures : public slq::test::WindowTest {
   }
 };
 
-// ---------------------------------------------------------------------------
-// Measure field switch
-
-// Member numbers of each measure's labels and size fields.
-struct MeasureControls {
-  std::vector<int> labels;  // StaticText numbers
-  std::vector<int> fields;  // TextCtrl numbers
-};
-
-const MeasureControls kControls[17] = {
-    {{15, 16, 17}, {2, 3}},   {{18, 19, 20}, {4, 5}},   {{21, 22}, {6}},
-    {{23, 24}, {7}},          {{25, 26, 27}, {8, 9}},   {{28, 29}, {10}},
-    {{30, 31}, {11}},         {{32, 33, 34}, {12, 13}}, {{35, 36}, {14}},
-    {{37, 38}, {15}},         {{39, 40}, {18}},         {{41, 42}, {19}},
-    {{43, 44, 45}, {20, 21}}, {{46, 47}, {22}},         {{48, 49}, {23}},
-    {{50, 51}, {24}},         {{52, 53}, {25}},
-};
-
-wxStaticText* label(Dimenz* w, int number) {
-  return dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName(
-      wxString::Format("ID_STATICTEXT%d", number), w));
-}
-
+// The size field TextCtrl<number>, found by its window name.
 wxTextCtrl* sizeField(Dimenz* w, int number) {
   return dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName(
       wxString::Format("ID_TEXTCTRL%d",
                        number < 16 ? number + 17 : number + 15),
       w));
-}
-
-TEST_F(DimenzMeasures, TickingAMeasureEnablesExactlyItsControls) {
-  Dimenz* w = new Dimenz(nullptr, 1);
-  ASSERT_EQ(sizeField(w, 2), w->TextCtrl2);
-  ASSERT_EQ(sizeField(w, 25), w->TextCtrl25);
-  ASSERT_EQ(label(w, 15), w->StaticText15);
-  for (int n = 0; n < 17; ++n) {
-    SCOPED_TRACE(n + 1);
-    setTick(w->CheckListBox1, n, true);
-    for (int m = 0; m < 17; ++m) {
-      const bool on = m == n;
-      for (int l : kControls[m].labels)
-        EXPECT_EQ(label(w, l)->IsEnabled(), on) << "StaticText" << l;
-      for (int f : kControls[m].fields)
-        EXPECT_EQ(sizeField(w, f)->IsEnabled(), on) << "TextCtrl" << f;
-    }
-    setTick(w->CheckListBox1, n, false);
-  }
-  // Headings and lists stay enabled throughout.
-  EXPECT_TRUE(w->StaticText12->IsEnabled());
-  EXPECT_TRUE(w->CheckListBox2->IsEnabled());
-}
-
-TEST_F(DimenzMeasures, EveryToggleReappliesAllTicks) {
-  Dimenz* w = new Dimenz(nullptr, 1);
-  // Ticks set without events take effect at the next toggle.
-  w->CheckListBox1->Check(kGreenRoofs);
-  w->CheckListBox1->Check(12);
-  EXPECT_FALSE(w->TextCtrl8->IsEnabled());
-  setTick(w->CheckListBox1, kStorageTank, true);
-  EXPECT_TRUE(w->TextCtrl8->IsEnabled());
-  EXPECT_TRUE(w->TextCtrl9->IsEnabled());
-  EXPECT_TRUE(w->StaticText27->IsEnabled());
-  EXPECT_TRUE(w->TextCtrl20->IsEnabled());
-  EXPECT_TRUE(w->TextCtrl21->IsEnabled());
-  EXPECT_TRUE(w->StaticText45->IsEnabled());
-  EXPECT_TRUE(w->TextCtrl19->IsEnabled());
-  EXPECT_TRUE(w->StaticText42->IsEnabled());
-  EXPECT_FALSE(w->TextCtrl7->IsEnabled());
-  setTick(w->CheckListBox1, kGreenRoofs, false);
-  EXPECT_FALSE(w->TextCtrl8->IsEnabled());
-  EXPECT_FALSE(w->StaticText25->IsEnabled());
-  EXPECT_TRUE(w->TextCtrl21->IsEnabled());
-}
-
-TEST_F(DimenzMeasures, SwitchOutsideTheMeasureNumbersOnlyReports) {
-  Dimenz* w = new Dimenz(nullptr, 1);
-  wxTEST_DIALOG(w->zapni_tlacitko(0),
-                ExpectMessage(slq::utf8("Něco se stalo... V zapínači")));
-  wxTEST_DIALOG(w->vypni_tlacitko(18),
-                ExpectMessage(slq::utf8("Něco se stalo... Ve vypínači")));
-  for (wxTextCtrl* field : sizeFields(w)) EXPECT_FALSE(field->IsEnabled());
-}
-
-TEST_F(DimenzMeasures, ATypedSizeSurvivesUntickingAndCountsAgainWhenTicked) {
-  Dimenz* w = new Dimenz(nullptr, 1);
-  plan(w, kRetentionTank, w->TextCtrl5, "500");
-  setTick(w->CheckListBox1, kRetentionTank, false);
-  EXPECT_EQ(textOf(w->TextCtrl5), "500");
-  w->napln_mat_HDV();
-  EXPECT_EQ(w->mat_HDV(1, 1), 0.0);
-  setTick(w->CheckListBox1, kRetentionTank, true);
-  w->napln_mat_HDV();
-  EXPECT_EQ(w->mat_HDV(1, 1), 500.0);
-  // Clearing the inputs and calculating leave the size fields alone.
-  click(w->Button1);
-  EXPECT_EQ(textOf(w->TextCtrl5), "500");
-  EXPECT_EQ(textOf(w->TextCtrl4), "[m2]");
 }
 
 // ---------------------------------------------------------------------------
@@ -261,7 +167,7 @@ TEST_F(DimenzMeasures, PlacementOnTheHousingSite) {
     for (const Cell& cell : c.cells)
       EXPECT_EQ(w->mat_Ared_HDV(cell.row, cell.column), cell.value)
           << "row " << cell.row << " column " << cell.column;
-    w->Destroy();
+    slq::test::destroyNow(w);
   }
 }
 
@@ -310,7 +216,8 @@ TEST_F(DimenzMeasures, GreenRoofsLargerThanTheRoofsAreNotPlaced) {
   type(w->TextCtrl9, "500");
   wxTEST_DIALOG(calculate(w), ExpectMessage(slq::utf8(kNoRoofs)));
   EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
-  EXPECT_FALSE(textOf(w->TextCtrl30).empty());
+  // The run goes on: results with measures equal those without.
+  EXPECT_EQ(withMeasures(w), (Texts{"0.083", "83.4", "75.1", "0.823"}));
 }
 
 TEST_F(DimenzMeasures, BothWarningsComeInOrderAndTheRunGoesOn) {
@@ -352,7 +259,9 @@ TEST_F(DimenzMeasures, StorageHoldingAllTheRunoffLeavesZeros) {
   EXPECT_EQ(textOf(w->TextCtrl30), "0");
   EXPECT_EQ(textOf(w->TextCtrl31), "0");
   EXPECT_EQ(textOf(w->TextCtrl32), "0");
-  EXPECT_FALSE(textOf(w->TextCtrl33).empty());
+  // 1.022 with the two measures; the 70 m³ count as a measure row (x 2)
+  // and as the bonus (x 1.4): 70 x 3.4 / 10000 more.
+  EXPECT_EQ(textOf(w->TextCtrl33), "1.046");
 }
 
 TEST_F(DimenzMeasures, StorageAndBonusCountOnlyTickedVolumes) {
@@ -371,7 +280,9 @@ TEST_F(DimenzMeasures, StorageAndBonusCountOnlyTickedVolumes) {
   plan(w, 7, w->TextCtrl13, "-50");  // measure 8: lowers only the bonus
   w->napln_mat_HDV();
   EXPECT_EQ(w->objem_nadrzi_HDV(), 150.0f);
-  EXPECT_LT(w->Bonus_KMZI(0.5f), 0.514f);
+  // Rounded to single precision after each measure: -50 x 1.4 / 10000.
+  EXPECT_EQ(w->Bonus_KMZI(0.5f),
+            static_cast<float>(double(0.514f) - 50 * 1.4 / 10000));
   setTick(w->CheckListBox1, kRetentionTank, false);
   w->napln_mat_HDV();
   EXPECT_EQ(w->objem_nadrzi_HDV(), 50.0f);
@@ -413,7 +324,7 @@ TEST_F(DimenzMeasures, CostsFollowTheUnitOfEachMeasure) {
     w->CheckListBox2->Check(kLawns);
     calculate(w);
     EXPECT_EQ(costs(w), c.costs);
-    w->Destroy();
+    slq::test::destroyNow(w);
   }
 }
 
@@ -447,8 +358,8 @@ TEST_F(DimenzMeasures, BadSizesNeverShowANonFiniteNumber) {
     wxTEST_DIALOG(calculate(w), RecordMessage(&shown).Optional(),
                   RecordMessage(&shown).Optional());
     EXPECT_EQ(fieldShowingNonFinite(w, text), nullptr);
-    EXPECT_FALSE(textOf(w->TextCtrl26).empty());
-    w->Destroy();
+    EXPECT_EQ(textOf(w->TextCtrl26), "0.083");  // the site without measures
+    slq::test::destroyNow(w);
   }
 }
 

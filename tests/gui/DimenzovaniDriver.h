@@ -1,8 +1,12 @@
 #pragma once
 // The second dimensioning window's own controls for the driver of both
-// dimensioning windows, and the user's edit of a rainfall-grid cell.
+// dimensioning windows, what sets it apart from the first one, and the
+// user's edit of a rainfall-grid cell.
 
+#include <wx/button.h>
 #include <wx/grid.h>
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <string>
@@ -79,4 +83,101 @@ inline void editCell(wxGrid* grid, int column, const char* text) {
   grid->DisableCellEditControl();
 }
 
+// The controls of each measure, by measure number - 1.
+inline const MeasureBlock<Dimenzovani> kMeasureBlocks[17] = {
+    {{&Dimenzovani::StaticText2, &Dimenzovani::StaticText3,
+      &Dimenzovani::StaticText5},
+     {&Dimenzovani::TextCtrl2, &Dimenzovani::TextCtrl3}},
+    {{&Dimenzovani::StaticText7, &Dimenzovani::StaticText8,
+      &Dimenzovani::StaticText22},
+     {&Dimenzovani::TextCtrl4, &Dimenzovani::TextCtrl5}},
+    {{&Dimenzovani::StaticText26, &Dimenzovani::StaticText27},
+     {&Dimenzovani::TextCtrl6}},
+    {{&Dimenzovani::StaticText29, &Dimenzovani::StaticText30},
+     {&Dimenzovani::TextCtrl8}},
+    {{&Dimenzovani::StaticText31, &Dimenzovani::StaticText32,
+      &Dimenzovani::StaticText28},
+     {&Dimenzovani::TextCtrl9, &Dimenzovani::TextCtrl7}},
+    {{&Dimenzovani::StaticText33, &Dimenzovani::StaticText34},
+     {&Dimenzovani::TextCtrl16}},
+    {{&Dimenzovani::StaticText35, &Dimenzovani::StaticText36},
+     {&Dimenzovani::TextCtrl17}},
+    {{&Dimenzovani::StaticText37, &Dimenzovani::StaticText38,
+      &Dimenzovani::StaticText68},
+     {&Dimenzovani::TextCtrl18, &Dimenzovani::TextCtrl36}},
+    {{&Dimenzovani::StaticText39, &Dimenzovani::StaticText40},
+     {&Dimenzovani::TextCtrl19}},
+    {{&Dimenzovani::StaticText41, &Dimenzovani::StaticText42},
+     {&Dimenzovani::TextCtrl20}},
+    {{&Dimenzovani::StaticText44, &Dimenzovani::StaticText45},
+     {&Dimenzovani::TextCtrl22}},
+    {{&Dimenzovani::StaticText46, &Dimenzovani::StaticText47},
+     {&Dimenzovani::TextCtrl23}},
+    {{&Dimenzovani::StaticText48, &Dimenzovani::StaticText49,
+      &Dimenzovani::StaticText69},
+     {&Dimenzovani::TextCtrl24, &Dimenzovani::TextCtrl35}},
+    {{&Dimenzovani::StaticText50, &Dimenzovani::StaticText51},
+     {&Dimenzovani::TextCtrl25}},
+    {{&Dimenzovani::StaticText52, &Dimenzovani::StaticText53},
+     {&Dimenzovani::TextCtrl26}},
+    {{&Dimenzovani::StaticText54, &Dimenzovani::StaticText55},
+     {&Dimenzovani::TextCtrl27}},
+    {{&Dimenzovani::StaticText56, &Dimenzovani::StaticText57},
+     {&Dimenzovani::TextCtrl28}},
+};
+
 }  // namespace slq::test::dimenzovani
+
+namespace slq::test::dimensioning {
+
+template <>
+struct WindowFacts<Dimenzovani> {
+  static constexpr const char* kName = "Dimenzovani";
+  static Dimenzovani* open() { return new Dimenzovani(nullptr, 1); }
+
+  static constexpr const char* kTitle = "Dimenzování opatření HDV";
+  static wxSize clientSize() { return {1650, 900}; }
+  static wxPoint position() { return {20, 20}; }
+
+  static wxTextCtrl* total(Dimenzovani* w) { return w->TextCtrl1; }
+  static wxButton* clear(Dimenzovani* w) { return w->Button11; }  // "Vymazat"
+  static wxButton* edit(Dimenzovani* w) { return w->Button9; }    // "Editovat"
+  static wxScrolledWindow* rowPanel(Dimenzovani* w) {
+    return w->ScrolledWindow1;
+  }
+  static wxChoice* station(Dimenzovani* w) { return w->Choice3; }
+  static wxTextCtrl* percent(Dimenzovani* w) { return w->TextCtrl32; }
+  static wxStaticText* percentSign(Dimenzovani* w) { return w->StaticText58; }
+  static constexpr const char* kClimateCaption = "Zahrnout klimatickou změnu:";
+
+  // The 15-minute design depth as the window shows it, and what it shows
+  // before a station is chosen.
+  static std::string designDepth(Dimenzovani* w) {
+    return w->Grid2->GetCellValue(0, 3).utf8_string();
+  }
+  static constexpr const char* kNoDepth = "";
+
+  // The title, labels and size fields of measure n (1..17).
+  static std::vector<wxWindow*> measureControls(Dimenzovani* w, int n) {
+    return controlsOf(w, dimenzovani::kMeasureBlocks[n - 1]);
+  }
+
+  // "Plánované prvky HDV" and "Náhrada plochy" above the two lists.
+  static std::vector<wxStaticText*> measureHeadings(Dimenzovani* w) {
+    return {w->StaticText59, w->StaticText19};
+  }
+
+  // What the hand-over from the measure selection runs: the development
+  // type the choice shows is applied.
+  static void applyType(Dimenzovani* w) { w->nastav(); }
+
+  static constexpr bool kEditEnabledAtStart = true;
+  static constexpr bool kClearShowsCustom = true;  // "Vlastní" is shown
+  static constexpr bool kSplitShowsBoxes = true;
+  static constexpr bool kCorrectsSplit = false;
+  static constexpr bool kUntickedSizesCount = true;
+  static constexpr bool kSwitchReportsStrayNumbers = false;
+  static constexpr double kRetentionRowFactor = 0.8;
+};
+
+}  // namespace slq::test::dimensioning

@@ -1,5 +1,7 @@
-// The second dimensioning window's measures panel, its help boxes, and bad
-// input in every field it reads, driven through the real controls.
+// What only the second dimensioning window has in its measures panel and
+// beside it: the texts of its measure blocks, its help boxes, and bad input
+// in its rainfall grid, driven through the real controls. What both windows
+// share is in DimensioningMeasureTests.cpp.
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "common/Text.h"
-#include "common/model/NumberText.h"
 #include "dimensioning/Dimenzovani.h"
 #include "gui/DimenzovaniDriver.h"
 #include "support/Dialogs.h"
@@ -33,48 +34,7 @@ class DimenzovaniMeasures : public slq::test::WindowTest {
 };
 
 // ---------------------------------------------------------------------------
-// Measure field switch
-
-// The title, row labels and size fields of each measure, by measure number.
-struct MeasureBlock {
-  std::vector<wxStaticText* W::*> labels;
-  std::vector<wxTextCtrl* W::*> fields;
-};
-
-const MeasureBlock kBlocks[17] = {
-    {{&W::StaticText2, &W::StaticText3, &W::StaticText5},
-     {&W::TextCtrl2, &W::TextCtrl3}},
-    {{&W::StaticText7, &W::StaticText8, &W::StaticText22},
-     {&W::TextCtrl4, &W::TextCtrl5}},
-    {{&W::StaticText26, &W::StaticText27}, {&W::TextCtrl6}},
-    {{&W::StaticText29, &W::StaticText30}, {&W::TextCtrl8}},
-    {{&W::StaticText31, &W::StaticText32, &W::StaticText28},
-     {&W::TextCtrl9, &W::TextCtrl7}},
-    {{&W::StaticText33, &W::StaticText34}, {&W::TextCtrl16}},
-    {{&W::StaticText35, &W::StaticText36}, {&W::TextCtrl17}},
-    {{&W::StaticText37, &W::StaticText38, &W::StaticText68},
-     {&W::TextCtrl18, &W::TextCtrl36}},
-    {{&W::StaticText39, &W::StaticText40}, {&W::TextCtrl19}},
-    {{&W::StaticText41, &W::StaticText42}, {&W::TextCtrl20}},
-    {{&W::StaticText44, &W::StaticText45}, {&W::TextCtrl22}},
-    {{&W::StaticText46, &W::StaticText47}, {&W::TextCtrl23}},
-    {{&W::StaticText48, &W::StaticText49, &W::StaticText69},
-     {&W::TextCtrl24, &W::TextCtrl35}},
-    {{&W::StaticText50, &W::StaticText51}, {&W::TextCtrl25}},
-    {{&W::StaticText52, &W::StaticText53}, {&W::TextCtrl26}},
-    {{&W::StaticText54, &W::StaticText55}, {&W::TextCtrl27}},
-    {{&W::StaticText56, &W::StaticText57}, {&W::TextCtrl28}},
-};
-
-// Whether every control of measure m is enabled exactly when `on`.
-void expectBlock(W* w, int m, bool on) {
-  for (auto label : kBlocks[m].labels)
-    EXPECT_EQ((w->*label)->IsEnabled(), on)
-        << "measure " << m + 1 << " " << (w->*label)->GetName();
-  for (auto field : kBlocks[m].fields)
-    EXPECT_EQ((w->*field)->IsEnabled(), on)
-        << "measure " << m + 1 << " " << (w->*field)->GetName();
-}
+// Measures panel
 
 TEST_F(DimenzovaniMeasures, TheBlocksShowTheirOwnTexts) {
   W* w = open();
@@ -86,92 +46,6 @@ TEST_F(DimenzovaniMeasures, TheBlocksShowTheirOwnTexts) {
   EXPECT_EQ(w->StaticText28->GetLabel(), "Intenziv:");
   EXPECT_EQ(w->StaticText69->GetLabel(), slq::utf8("Retenční objem:"));
   EXPECT_EQ(w->StaticText47->GetLabel(), "Objem:");
-  for (int m = 0; m < 17; ++m) expectBlock(w, m, false);
-  const std::vector<wxTextCtrl*> sizes = sizeFields(w);
-  for (int f = 0; f < 22; ++f) {
-    const bool volume = slq::kMeasureSizeCells[f].column == 1;
-    EXPECT_EQ(textOf(sizes[f]), volume ? "[m3]" : "[m2]") << f;
-  }
-  EXPECT_TRUE(w->StaticText59->IsEnabled());
-  EXPECT_TRUE(w->CheckListBox2->IsEnabled());
-}
-
-TEST_F(DimenzovaniMeasures, TickingAMeasureEnablesExactlyItsControls) {
-  W* w = open();
-  for (int n = 0; n < 17; ++n) {
-    SCOPED_TRACE(n + 1);
-    setTick(w->CheckListBox1, n, true);
-    for (int m = 0; m < 17; ++m) expectBlock(w, m, m == n);
-    setTick(w->CheckListBox1, n, false);
-    expectBlock(w, n, false);
-  }
-}
-
-TEST_F(DimenzovaniMeasures, EveryToggleReappliesAllTicks) {
-  W* w = open();
-  // Ticks set without an event take effect at the next toggle.
-  w->CheckListBox1->Check(4);
-  w->CheckListBox1->Check(12);
-  expectBlock(w, 4, false);
-  setTick(w->CheckListBox1, 0, true);
-  expectBlock(w, 0, true);
-  expectBlock(w, 4, true);
-  expectBlock(w, 12, true);
-  setTick(w->CheckListBox1, 4, false);
-  expectBlock(w, 4, false);
-  expectBlock(w, 12, true);
-  // The switch leaves the texts and ignores numbers that are no measure.
-  type(w->TextCtrl2, "120");
-  setTick(w->CheckListBox1, 0, false);
-  EXPECT_EQ(textOf(w->TextCtrl2), "120");
-  w->zapni_tlacitko(0);
-  w->zapni_tlacitko(18);
-  expectBlock(w, 0, false);
-}
-
-// Every size field reaches its cell, ticked or not.
-TEST_F(DimenzovaniMeasures, EverySizeFieldFillsItsCell) {
-  W* w = open();
-  w->napln_mat_HDV();
-  EXPECT_EQ(arma::accu(arma::abs(w->mat_HDV.cols(0, 1))), 0.0);
-  const std::vector<wxTextCtrl*> sizes = sizeFields(w);
-  for (int f = 0; f < 22; ++f)
-    type(sizes[f], std::to_string(10 * (f + 1)).c_str());
-  w->napln_mat_HDV();
-  for (int f = 0; f < 22; ++f) {
-    const slq::MeasureSizeCell& cell = slq::kMeasureSizeCells[f];
-    EXPECT_EQ(w->mat_HDV(cell.row, cell.column), 10.0 * (f + 1)) << f;
-  }
-  EXPECT_EQ(w->mat_HDV(4, 0), 70.0);   // "Extenziv:"
-  EXPECT_EQ(w->mat_HDV(17, 0), 80.0);  // "Intenziv:"
-  EXPECT_EQ(w->mat_HDV(2, 0), 0.0);    // no area field
-  EXPECT_EQ(w->mat_HDV(18, 1), 0.0);
-  EXPECT_EQ(w->mat_HDV(19, 5), 0.8);   // constants stay
-  // A size of a measure unticked after typing still reaches its cell.
-  setTick(w->CheckListBox1, 1, true);
-  type(w->TextCtrl5, "30");
-  setTick(w->CheckListBox1, 1, false);
-  w->napln_mat_HDV();
-  EXPECT_EQ(w->mat_HDV(1, 1), 30.0);
-}
-
-TEST_F(DimenzovaniMeasures, SizesAreReadTheWindowsWay) {
-  struct Case {
-    const char* typed;
-    double read;
-  };
-  const Case cases[] = {
-      {"12,5", 12},  {"  40", 40}, {"1e3", 1000},   {"abc", 0}, {"[m2]", 0},
-      {"-25", -25},  {"1e999", 0}, {"inf", 0},      {"0x10", 0}, {"nan", 0},
-      {"", 0},       {"7abc", 7},  {"1e300", 1e300},
-  };
-  W* w = open();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    type(w->TextCtrl8, c.typed);
-    w->napln_mat_HDV();
-    EXPECT_EQ(w->mat_HDV(3, 0), c.read);
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -342,13 +216,7 @@ TEST_F(DimenzovaniMeasures, EveryHelpBoxShowsItsTextAndCaption) {
 }
 
 // ---------------------------------------------------------------------------
-// Bad input in every field
-
-// Texts that must never show as "nan" or "inf" anywhere but where they were
-// typed; "1e999", "inf" and "0x10" read as no number, 0.
-const char* const kBadTexts[] = {"1e999", "inf",    "0x10",   "nan",
-                                 "-inf",  "-5",     "",       "12,5",
-                                 "  7abc", "3.5e38", "-1e300", "1e-400"};
+// Bad input in the rainfall grid
 
 bool gridShowsNonFinite(W* w) {
   for (const std::string& depth : depths(w)) {
@@ -358,83 +226,51 @@ bool gridShowsNonFinite(W* w) {
   return false;
 }
 
-TEST_F(DimenzovaniMeasures, BadTextsInEveryFieldShowNoNonFiniteNumber) {
-  // A window splitting its total, on local rainfall with the increase, and
-  // one summing its rows.
-  W* split = open();
-  chooseType(split, 0);
-  choose(split->Choice3, 0);
-  setTick(split->CheckBox1, true);
-  for (int item = 0; item < 17; ++item) setTick(split->CheckListBox1, item, true);
-  W* sum = open();
-  for (const char* text : kBadTexts) {
-    SCOPED_TRACE(text);
-    Texts shown;
-    wxTEST_DIALOG(
-        {
-          type(split->TextCtrl1, text);
-          type(split->TextCtrl32, text);
-          editCell(split->Grid2, 3, text);
-          editCell(split->Grid2, 18, text);
-          for (wxTextCtrl* field : sizeFields(split)) type(field, text);
-          for (wxTextCtrl* field : areaFields(sum)) type(field, text);
-        },
-        RecordMessage(&shown).Optional(), RecordMessage(&shown).Optional(),
-        RecordMessage(&shown).Optional(), RecordMessage(&shown).Optional(),
-        RecordMessage(&shown).Optional());
-    EXPECT_EQ(fieldShowingNonFinite(split, text), nullptr);
-    EXPECT_EQ(fieldShowingNonFinite(sum, text), nullptr);
-    EXPECT_FALSE(gridShowsNonFinite(split));
-    split->napln_mat_HDV();
-    EXPECT_TRUE(split->mat_HDV.is_finite());
-    EXPECT_TRUE(split->Nacti_srazkova_data() >= 0);
-    EXPECT_TRUE(split->mat_obem_srazky.row(1).is_finite());
-    // The rows of the split and the sum of the rows are whole numbers.
-    for (int r = 0; r < 7; ++r)
-      EXPECT_EQ(textOf(areaFields(split)[r]).find_first_not_of("-0123456789"),
-                std::string::npos)
-          << textOf(areaFields(split)[r]);
-    // Fifteen rows of 3.5e38 or of -1e300 add up beyond single precision:
-    // the total is then left empty rather than showing "inf", and reads as 0.
-    const std::string total = textOf(sum->TextCtrl1);
-    const bool overflows =
-        std::string(text) == "3.5e38" || std::string(text) == "-1e300";
-    EXPECT_EQ(total.empty(), overflows) << total;
-    EXPECT_EQ(total.find_first_not_of("-0123456789"), std::string::npos)
-        << total;
+// Two local depths and the percentage of the increase, all holding the same
+// text. A depth must read above 0 and survive single precision to count.
+TEST_F(DimenzovaniMeasures, BadRainfallTextsShowNoNonFiniteNumber) {
+  struct Case {
+    const char* text;
+    int missingDepths;  // of the 17
+  };
+  const Case cases[] = {
+      {"1e999", 17},  {"inf", 17},    {"0x10", 17},   {"nan", 17},
+      {"-inf", 17},   {"-5", 17},     {"", 17},       {"12,5", 15},
+      {"  7abc", 15}, {"3.5e38", 17}, {"-1e300", 17}, {"1e-400", 17},
+  };
+  W* w = open();
+  choose(w->Choice3, 0);
+  setTick(w->CheckBox1, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    boxesOf([&] {
+      type(w->TextCtrl32, c.text);
+      editCell(w->Grid2, 3, c.text);
+      editCell(w->Grid2, 18, c.text);
+    });
+    EXPECT_EQ(fieldShowingNonFinite(w, c.text), nullptr);
+    EXPECT_FALSE(gridShowsNonFinite(w));
+    EXPECT_EQ(w->Nacti_srazkova_data(), c.missingDepths);
+    EXPECT_TRUE(w->mat_obem_srazky.row(1).is_finite());
   }
 }
 
-// Overflow, infinity and hexadecimal are no numbers: they read as 0.
+// Overflow, infinity and hexadecimal are no numbers: a depth reads as 0 and
+// is refused, a percentage reads as 0 and leaves the depths plain.
 TEST_F(DimenzovaniMeasures, NumbersBeyondTheReaderReadAsZero) {
   for (const char* text : {"1e999", "inf", "0x10"}) {
     SCOPED_TRACE(text);
     W* w = open();
-    chooseType(w, 0);
-    wxTEST_DIALOG(type(w->TextCtrl1, text), ExpectMessage("Kontrola"));
-    EXPECT_EQ(textOf(w->Plocha_1), "0");
-    EXPECT_EQ(textOf(w->Plocha_5), "0");
-    // The rows of a custom site sum to 0.
-    W* custom = open();
-    for (wxTextCtrl* field : areaFields(custom)) type(field, text);
-    EXPECT_EQ(textOf(custom->TextCtrl1), "0");
-    // A depth of 0 is refused.
     choose(w->Choice3, 0);
     wxTEST_DIALOG(editCell(w->Grid2, 3, text),
                   ExpectMessage(slq::utf8("Musí být číselná hodntota")));
     EXPECT_EQ(w->Grid2->GetCellValue(0, 3), "0");
-    // A percentage of 0 leaves the depths plain.
     editCell(w->Grid2, 4, "20");
     setTick(w->CheckBox1, true);
     EXPECT_EQ(w->Grid2->GetCellValue(0, 4), "23.0");
     type(w->TextCtrl32, text);
     EXPECT_EQ(w->Grid2->GetCellValue(0, 4), "20.0");
-    // A size reads as 0.
-    type(w->TextCtrl8, text);
-    w->napln_mat_HDV();
-    EXPECT_EQ(w->mat_HDV(3, 0), 0.0);
-    w->Destroy();
-    custom->Destroy();
+    slq::test::destroyNow(w);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "support/Windows.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 
 namespace slq::test {
@@ -19,6 +20,18 @@ void flushEvents() {
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();  // also deletes windows whose Destroy() is due
   }
+}
+
+void destroyNow(wxWindow* window) {
+  window->Destroy();
+  flushEvents();
+}
+
+std::size_t toolkitWindowCount() {
+  GList* windows = gtk_window_list_toplevels();
+  const std::size_t count = g_list_length(windows);
+  g_list_free(windows);
+  return count;
 }
 
 void WindowTest::TearDown() {

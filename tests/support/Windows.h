@@ -1,6 +1,7 @@
 #pragma once
 // Fixture for tests that build real windows under Xvfb.
 
+#include <cstddef>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,15 @@ std::vector<Window*> windowsOf() {
 
 // Lets pending events and deferred destruction run.
 void flushEvents();
+
+// Destroys `window` at once rather than at the next idle time, so a test
+// that opens one window after another holds only one at a time.
+void destroyNow(wxWindow* window);
+
+// The toolkit's own top-level windows that exist right now: those of wx's
+// windows and dialogs, the popups of their choices, and any left behind by
+// windows that are gone.
+std::size_t toolkitWindowCount();
 
 // Destroys every top-level window, so tests never see each other's windows.
 class WindowTest : public ::testing::Test {
