@@ -6,9 +6,11 @@
 
 #include "dimensioning/Dimenz.h"
 #include "dimensioning/Dimenzovani.h"
+#include "enforcement/prosazovani.h"
 #include "gui/PreferenceEditorDriver.h"
 #include "selection/Param_mat.h"
 #include "selection/SetPatMat.h"
+#include "selection/Vyber.h"
 #include "support/Windows.h"
 
 namespace {
@@ -38,10 +40,21 @@ Dimenzovani* openWindow<Dimenzovani>() {
   return new Dimenzovani(nullptr, 1);
 }
 
+template <>
+Vyber* openWindow<Vyber>() {
+  return new Vyber(nullptr, 1);
+}
+
+template <>
+prosazovani* openWindow<prosazovani>() {
+  return new prosazovani(nullptr, 1);
+}
+
 template <typename Window>
 class WindowLifetime : public slq::test::WindowTest {};
 
-using Windows = ::testing::Types<SetPatMat, Param_mat, Dimenz, Dimenzovani>;
+using Windows = ::testing::Types<SetPatMat, Param_mat, Dimenz, Dimenzovani,
+                                 Vyber, prosazovani>;
 TYPED_TEST_SUITE(WindowLifetime, Windows);
 
 TYPED_TEST(WindowLifetime, AClosedWindowLeavesNoToolkitWindowBehind) {
