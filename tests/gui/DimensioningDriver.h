@@ -42,6 +42,13 @@ inline const char* const kNoSurface =
     "Pro realizaci HDV není dostatečná plocha.";
 inline const char* const kNoRoofs =
     "Pro zealizaci HDV není dostatek střešních ploch.";
+// A missing local rainfall: the first window's design-depth field, the
+// second window's grid of depths.
+inline const char* const kNoRainfall =
+    "Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.";
+inline const char* const kMissingDepths =
+    "Vyplntě místně platná srážková data do tabulky 'Návrhové úhrny "
+    "srážek'.";
 
 // Background of a KMZI field by its rating, and without a rating.
 inline const wxColour kInsufficient(255, 0, 0);

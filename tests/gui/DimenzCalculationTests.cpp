@@ -26,8 +26,6 @@ using Texts = std::vector<std::string>;
 const wxColour kPanel4(80, 140, 255);
 const wxColour kPanel5(100, 230, 155);
 
-const char* const kNoRainfall =
-    "Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.";
 
 class DimenzCalculation : public slq::test::WindowTest {
  protected:

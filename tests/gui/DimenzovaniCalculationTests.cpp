@@ -27,9 +27,6 @@ using slq::test::ExpectMessage;
 using Texts = std::vector<std::string>;
 using W = Dimenzovani;
 
-const char* const kMissingDepths =
-    "Vyplntě místně platná srážková data do tabulky 'Návrhové úhrny "
-    "srážek'.";
 
 // Choice items.
 constexpr int kLocalRainfall = 0;

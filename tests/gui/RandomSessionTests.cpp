@@ -37,11 +37,6 @@ namespace {
 using namespace slq::test::dimensioning;
 using Texts = std::vector<std::string>;
 
-const char* const kNoRainfall =
-    "Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.";
-const char* const kMissingDepths =
-    "Vyplntě místně platná srážková data do tabulky 'Návrhové úhrny "
-    "srážek'.";
 
 bool allDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
