@@ -80,7 +80,8 @@ std::vector<wxTextCtrl*> clearedBy(const ResultFields& f) {
           f.costs.minimum, f.costs.maximum,    f.costs.average};
 }
 
-// What sets the two windows apart for a session.
+// What sets the two windows apart for a session, beyond the controls and
+// rules of WindowFacts.
 template <typename Window>
 struct Facts;
 
@@ -88,11 +89,10 @@ template <>
 struct Facts<Dimenz> {
   static constexpr unsigned seed = 20261214u;  // unless SLQ_SEED is set
   static constexpr int steps = 3000;
-  // Rows that differ from the total are only a warning, a design depth of
-  // 0 stops the run, and a size field of a measure not ticked reads 0.
+  // Rows that differ from the total are only a warning, and a design depth
+  // of 0 stops the run.
   static constexpr bool mismatchStops = false;
   static constexpr bool rainfallGrid = false;
-  static constexpr bool disabledSizesCount = false;
   static constexpr int volumeDecimals = 1;
   // The volume with measures when the storage holds the whole runoff: a
   // plain 0.
@@ -106,10 +106,8 @@ struct Facts<Dimenz> {
     return w;
   }
 
-  // "Vymazat", "Editovat", and typing the design depth or the percentage.
+  // Typing the design depth or the percentage.
   static void addOwnControls(Dimenz* w, SessionControls& c) {
-    c.clear = w->Button1;
-    c.edit = w->Button2;
     c.rainfallActions = {
         [w](RandomSession& s) { s.typeInto(w->TextCtrl1); },
         [w](RandomSession& s) { s.typeInto(w->TextCtrl17); },
@@ -123,8 +121,6 @@ struct Facts<Dimenz> {
     return slq::test::dimenz::sizeFields(w);
   }
   static wxButton* calculateButton(Dimenz* w) { return w->Button7; }
-  static wxTextCtrl* total(Dimenz* w) { return w->TextCtrl16; }
-  static wxChoice* station(Dimenz* w) { return w->Choice2; }
   static double designDepth(Dimenz* w) {
     return slq::readNumber(textOf(w->TextCtrl1));
   }
@@ -144,11 +140,10 @@ struct Facts<Dimenzovani> {
   static constexpr unsigned seed = 20261215u;  // unless SLQ_SEED is set
   // Twice the first window's steps: its strict total stops more runs.
   static constexpr int steps = 6000;
-  // Rows that differ from the total stop the run, the depths come from the
-  // rainfall grid, and every size field counts, ticked or not.
+  // Rows that differ from the total stop the run, and the depths come from
+  // the rainfall grid.
   static constexpr bool mismatchStops = true;
   static constexpr bool rainfallGrid = true;
-  static constexpr bool disabledSizesCount = true;
   static constexpr int volumeDecimals = 3;
   // The volume left after the storage, a zero: one below 0 ("-0.000") where
   // a storage volume too small for single precision came off a volume of 0.
@@ -171,11 +166,9 @@ struct Facts<Dimenzovani> {
     return w;
   }
 
-  // "Vymazat", "Editovat", editing a depth of the grid or typing the
-  // percentage, and a total that matches the rows.
+  // Editing a depth of the grid or typing the percentage, and a total that
+  // matches the rows.
   static void addOwnControls(Dimenzovani* w, SessionControls& c) {
-    c.clear = w->Button11;
-    c.edit = w->Button9;
     c.rainfallActions = {
         [w](RandomSession& s) {
           if (!w->Grid2->IsEnabled()) return;
@@ -202,8 +195,6 @@ struct Facts<Dimenzovani> {
     return slq::test::dimenzovani::sizeFields(w);
   }
   static wxButton* calculateButton(Dimenzovani* w) { return w->Button13; }
-  static wxTextCtrl* total(Dimenzovani* w) { return w->TextCtrl1; }
-  static wxChoice* station(Dimenzovani* w) { return w->Choice3; }
   static double designDepth(Dimenzovani* w) {
     return slq::readNumber(
         w->Grid2->GetCellValue(0, slq::kDesignDepthGridColumn).utf8_string());
@@ -225,10 +216,13 @@ struct Facts<Dimenzovani> {
 template <typename Window>
 SessionControls sessionControls(Window* w) {
   using F = Facts<Window>;
+  using Controls = WindowFacts<Window>;
   SessionControls c = commonSessionControls(w);
-  c.total = F::total(w);
+  c.total = Controls::total(w);
   c.sizes = F::sizes(w);
-  c.station = F::station(w);
+  c.station = Controls::station(w);
+  c.clear = Controls::clear(w);
+  c.edit = Controls::edit(w);
   c.calculate = F::calculateButton(w);
   c.rainfallMissing = [w] {
     return F::designDepth(w) == 0 || F::depthMissing(w);
@@ -256,6 +250,7 @@ struct Site {
 template <typename Window>
 Site siteOf(Window* w) {
   using F = Facts<Window>;
+  using Controls = WindowFacts<Window>;
   Site s;
   for (int r = 0; r < slq::kAreaRowCount; ++r) {
     const double area = slq::readNumber(textOf(areaFields(w)[r]));
@@ -264,13 +259,13 @@ Site siteOf(Window* w) {
     s.areaSum = slq::toSingle(s.areaSum + area);
     s.areas += std::fabs(area);
   }
-  s.stationChosen = F::station(w)->GetSelection() >= 0;
-  s.total = slq::readNumber(textOf(F::total(w)));
-  s.singleTotal = slq::readSingle(textOf(F::total(w)));
+  s.stationChosen = Controls::station(w)->GetSelection() >= 0;
+  s.total = slq::readNumber(textOf(Controls::total(w)));
+  s.singleTotal = slq::readSingle(textOf(Controls::total(w)));
   s.designDepth = F::designDepth(w);
   s.depthMissing = F::depthMissing(w);
   for (wxTextCtrl* field : F::sizes(w))
-    if (F::disabledSizesCount || field->IsEnabled())
+    if (Controls::kUntickedSizesCount || field->IsEnabled())
       s.sizes += std::fabs(slq::readNumber(textOf(field)));
   s.developmentType = w->Choice1->GetSelection();
   return s;
