@@ -1,6 +1,5 @@
 #include "shell/Prohlizeni.h"
 
-
 #include "common/CompactControls.h"
 #include "common/ControlBuilders.h"
 #include "common/Text.h"
