@@ -206,11 +206,15 @@ TEST_F(PreferenceFileTest, ASaveIntoAReadOnlyFolderIsReportedAndLeavesNothing) {
   std::filesystem::create_directory(folder.file("jen čtení"));
   if (!folder.protect("jen čtení"))
     GTEST_SKIP() << "no way to make a folder read-only here";
+  // Root is held back only by the folder's immutable mark.
+  const std::string reason =
+      slq::test::hasFileFlags(folder.file("jen čtení"), FS_IMMUTABLE_FL)
+          ? "Složka je označena jako neměnná, nelze do ní zapisovat."
+          : "Do této složky nelze zapisovat.";
   SetPatMat* editor = openEditing();
   const std::string path = folder.file("jen čtení/matice.txt");
   EXPECT_EQ(refused(editor->Button7, wxFD_SAVE, path),
-            "Soubor se nepodařilo uložit:\n" + path +
-                "\n\nDo této složky nelze zapisovat.");
+            "Soubor se nepodařilo uložit:\n" + path + "\n\n" + reason);
   EXPECT_EQ(folder.names("jen čtení"), Names{});
   EXPECT_TRUE(editor->Grid1->IsShown());  // the editor stays open
 }

@@ -1,27 +1,34 @@
-#include <grp.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/model/ReplaceFile.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
+#include "unit/SystemCallFaults.h"
 
 namespace {
 
+using slq::test::becomeNobody;
+using slq::test::ChildOutcome;
+using slq::test::kNobody;
 using slq::test::readAll;
+using slq::test::runInChild;
 using slq::test::TempFolder;
 using Names = std::set<std::string>;
 
@@ -65,16 +72,42 @@ TEST(ReplaceFile, AReadOnlyFolderIsReportedAndKeepsNoTemporaryFile) {
   EXPECT_EQ(folder.names("jen pro čtení"), Names{});
 }
 
-TEST(ReplaceFile, AWriteProtectedFileIsNotReplaced) {
+// What permission bits forbid, as a user they bind finds it; root ignores
+// them, so the saver is nobody.
+TEST(ReplaceFile, WhatTheModeForbidsIsSaidAsSuch) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   TempFolder folder;
-  const std::string path = folder.write("matice.txt", "old");
-  if (!folder.protect("matice.txt"))
-    GTEST_SKIP() << "no way to make a file read-only here";
-  const auto result = slq::replaceFile(path, "new");
-  EXPECT_FALSE(result.written);
-  EXPECT_NE(result.problem.find("chráněn proti zápisu"), std::string::npos);
-  EXPECT_EQ(readAll(path), "old");
-  EXPECT_EQ(folder.names(), Names{"matice.txt"});
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+  const std::string protectedFile = folder.write("matice.txt", "old");
+  ASSERT_EQ(::chmod(protectedFile.c_str(), 0444), 0);
+  ASSERT_EQ(::chown(protectedFile.c_str(), kNobody, kNobody), 0);
+  for (const auto& [name, mode] : {std::pair{"zavřená", 0700},
+                                   std::pair{"jen pro čtení", 0755}}) {
+    std::filesystem::create_directory(folder.file(name));
+    ASSERT_EQ(::chmod(folder.file(name).c_str(), mode), 0);
+  }
+  const Names before = folder.names();
+  const struct {
+    std::string path;
+    const char* cause;
+  } cases[] = {
+      {protectedFile, "Soubor je chráněn proti zápisu."},
+      {folder.file("zavřená/matice.txt"), "Ke složce nemáte přístup."},
+      {folder.file("jen pro čtení/matice.txt"),
+       "Do této složky nelze zapisovat."},
+  };
+  for (const auto& c : cases) {
+    const ChildOutcome saver = runInChild([&] {
+      return becomeNobody() ? slq::replaceFile(c.path, "new").problem
+                            : std::string("no nobody");
+    });
+    EXPECT_EQ(saver.output,
+              "Soubor se nepodařilo uložit:\n" + c.path + "\n\n" + c.cause);
+  }
+  EXPECT_EQ(readAll(protectedFile), "old");
+  EXPECT_EQ(folder.names(), before);
+  EXPECT_EQ(folder.names("zavřená"), Names{});
+  EXPECT_EQ(folder.names("jen pro čtení"), Names{});
 }
 
 TEST(ReplaceFile, FailuresAreReportedWithTheirCause) {
@@ -171,22 +204,15 @@ TEST(ReplaceFile, ASaverWhoMayNotKeepTheOwnerDropsTheSetIdBits) {
   const std::string path = folder.write("matice.txt", "old");
   ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
   ASSERT_EQ(::chmod(path.c_str(), 06666), 0);
-  const uid_t nobody = 65534;
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const bool saved = ::setgroups(0, nullptr) == 0 &&
-                       ::setresgid(nobody, nobody, nobody) == 0 &&
-                       ::setresuid(nobody, nobody, nobody) == 0 &&
-                       slq::replaceFile(path, "new").written;
-    ::_exit(saved ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const ChildOutcome saver = runInChild([&] {
+    return becomeNobody() ? slq::replaceFile(path, "new").problem
+                          : std::string("no nobody");
+  });
+  ASSERT_TRUE(saver.exited);
+  ASSERT_EQ(saver.output, "");
   struct stat replaced {};
   ASSERT_EQ(::stat(path.c_str(), &replaced), 0);
-  EXPECT_EQ(replaced.st_uid, nobody);
+  EXPECT_EQ(replaced.st_uid, kNobody);
   EXPECT_EQ(replaced.st_mode & 07777, 0666u);
   EXPECT_EQ(readAll(path), "new");
 }
@@ -238,16 +264,8 @@ TEST(ReplaceFile, RefusesWhatIsNotARegularFile) {
   TempFolder folder;
   std::filesystem::create_directory(folder.file("složka"));
   ASSERT_EQ(::mkfifo(folder.file("roura").c_str(), 0600), 0);
-  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(listener, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::string socketPath = folder.file("zásuvka");
-  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-  std::strcpy(address.sun_path, socketPath.c_str());
-  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address),
-                   sizeof address),
-            0);
+  const slq::test::BoundSocket socketEntry(folder.file("zásuvka"));
+  ASSERT_TRUE(socketEntry.bound());
   std::filesystem::create_symlink("složka", folder.file("odkaz na složku"));
   std::filesystem::create_symlink("smyčka B", folder.file("smyčka A"));
   std::filesystem::create_symlink("smyčka A", folder.file("smyčka B"));
@@ -275,7 +293,6 @@ TEST(ReplaceFile, RefusesWhatIsNotARegularFile) {
               "Soubor se nepodařilo uložit:\n" + path + "\n\n" + c.cause)
         << c.name;
   }
-  ::close(listener);
   EXPECT_EQ(folder.names(), before);
   EXPECT_EQ(folder.names("složka"), Names{});
   EXPECT_TRUE(std::filesystem::is_fifo(folder.file("roura")));
@@ -333,6 +350,260 @@ TEST_F(ReadOnlyFileSystem, IsNamedAsSuchNotAsAProtectedFile) {
         << name;
   }
   EXPECT_EQ(readAll(m_mount + "/matice.txt"), "old");
+}
+
+// ---- Found before anything is written ---------------------------------
+
+// Marks that only root may set; the rename would trip over each of them,
+// and in an append-only folder the temporary file could not even be
+// removed again.
+TEST(ReplaceFile, ImmutableAndAppendOnlyMarksAreFoundBeforeWriting) {
+  const struct {
+    const char* name;
+    const char* marked;
+    int flag;
+    const char* cause;
+  } cases[] = {
+      {"immutable file", "složka/matice.txt", FS_IMMUTABLE_FL,
+       "Soubor je označen jako neměnný a nelze ho nahradit."},
+      {"append-only file", "složka/matice.txt", FS_APPEND_FL,
+       "Soubor je označen jen pro připisování a nelze ho nahradit."},
+      {"immutable folder", "složka", FS_IMMUTABLE_FL,
+       "Složka je označena jako neměnná, nelze do ní zapisovat."},
+      {"append-only folder", "složka", FS_APPEND_FL,
+       "Složka je označena jen pro připisování, soubory v ní nelze "
+       "nahrazovat ani přejmenovávat."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    std::filesystem::create_directory(folder.file("složka"));
+    const std::string path = folder.write("složka/matice.txt", "old");
+    if (!folder.mark(c.marked, c.flag))
+      GTEST_SKIP() << "no way to set file marks here";
+    const auto result = slq::replaceFile(path, "new");
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.problem,
+              "Soubor se nepodařilo uložit:\n" + path + "\n\n" + c.cause);
+    EXPECT_EQ(readAll(path), "old");
+    EXPECT_EQ(folder.names("složka"), Names{"matice.txt"});
+  }
+}
+
+// In a folder with the sticky bit, as /tmp, only the owner of a file or of
+// the folder may rename over it, however writable both are.
+TEST(ReplaceFile, AStickyFolderKeepsAFileForItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+  const struct {
+    const char* name;
+    uid_t fileOwner;
+    bool savedByNobody;
+    const char* cause;  // empty where the save goes through
+  } cases[] = {
+      {"another user's file", 0, true,
+       "Soubor patří jinému uživateli a v této složce ho smí nahradit jen "
+       "jeho vlastník."},
+      {"the saver's own file", kNobody, true, ""},
+      {"a saver who may act for any owner", kNobody, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
+    const std::string path = folder.write("matice.txt", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
+    const ChildOutcome saver = runInChild([&] {
+      if (c.savedByNobody && !becomeNobody()) return std::string("no nobody");
+      return slq::replaceFile(path, "new").problem;
+    });
+    const std::string cause = c.cause;
+    EXPECT_EQ(saver.output,
+              cause.empty() ? ""
+                            : "Soubor se nepodařilo uložit:\n" + path +
+                                  "\n\n" + cause);
+    EXPECT_EQ(readAll(path), cause.empty() ? "new" : "old");
+    EXPECT_EQ(folder.names(), Names{"matice.txt"});
+  }
+}
+
+// ---- Steps that fail ----------------------------------------------------
+
+// Each step's system call made to fail in a child process, as no file
+// system fails on demand.
+TEST(ReplaceFile, EachFailingStepIsSaidInItsOwnWordsAndKeepsNoTemporaryFile) {
+  using slq::test::SystemCallFault;
+  const std::string notSaved = "Soubor se nepodařilo uložit:\n";
+  const struct {
+    const char* name;
+    std::vector<SystemCallFault> faults;
+    bool existing;  // a file stands at the name before
+    bool written;
+    std::string heading;  // before the path; empty where nothing is said
+    const char* cause;
+  } cases[] = {
+      {"the file's sync interrupted", {{SYS_fsync, 1, EINTR}}, true, true,
+       "", ""},
+      {"the folder's sync interrupted", {{SYS_fsync, 2, EINTR}}, true, true,
+       "", ""},
+      {"both syncs interrupted, one twice",
+       {{SYS_fsync, 1, EINTR}, {SYS_fsync, 2, EINTR}, {SYS_fsync, 4, EINTR}},
+       false, true, "", ""},
+      {"the file cannot be synced", {{SYS_fsync, 1, EIO}}, true, false,
+       notSaved, "Chyba při zápisu na zařízení."},
+      {"the disk is full", {{SYS_write, 1, ENOSPC}}, true, false, notSaved,
+       "Na disku není dost místa."},
+      {"the mode cannot be set", {{SYS_fchmod, 1, EPERM}}, true, false,
+       notSaved, "Novému souboru nelze nastavit oprávnění k přístupu."},
+      {"the mode of a new file cannot be set", {{SYS_fchmod, 1, EPERM}},
+       false, false, notSaved,
+       "Novému souboru nelze nastavit oprávnění k přístupu."},
+      {"the rename is not allowed",
+       {{SYS_rename, 1, EPERM}, {SYS_renameat, 1, EPERM},
+        {SYS_renameat2, 1, EPERM}},
+       true, false, notSaved, "Soubor pod tímto názvem nelze nahradit."},
+      // The new content stands, but the rename may not survive a crash.
+      {"the folder cannot be synced", {{SYS_fsync, 2, EIO}}, true, true,
+       "Soubor byl uložen:\n",
+       "Zápis na disk se ale nepodařilo dokončit; po výpadku systému se může "
+       "vrátit stav před uložením. Chyba při zápisu na zařízení."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder.file("matice.txt");
+    if (c.existing) folder.write("matice.txt", "old");
+    const ChildOutcome saver = runInChild([&] {
+      if (const std::string why = slq::test::injectFaults(c.faults);
+          !why.empty())
+        return "skip " + why;
+      const auto result = slq::replaceFile(path, "new");
+      return (result.written ? "written|" : "not written|") + result.problem;
+    });
+    if (saver.output.rfind("skip ", 0) == 0) GTEST_SKIP() << saver.output;
+    EXPECT_EQ(saver.output,
+              (c.written ? "written|" : "not written|") +
+                  (c.heading.empty() ? ""
+                                     : c.heading + path + "\n\n" + c.cause));
+    EXPECT_EQ(readAll(path), c.written ? "new" : c.existing ? "old" : "");
+    EXPECT_EQ(folder.names(), c.written || c.existing ? Names{"matice.txt"}
+                                                      : Names{});
+  }
+}
+
+// ---- Others and other threads ---------------------------------------------
+
+// Another user watches the folder and looks at every file that appears in
+// it, and tries to read it, while a private file is saved again and again.
+TEST(ReplaceFile, APrivateFileIsReadableByNoOneElseWhileItIsSaved) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to watch as another user";
+  const mode_t previousMask = ::umask(022);
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  const std::string path = folder.write("matice.txt", "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+
+  slq::test::ChildProcess watcher([&] {
+    ::close(ready[0]);
+    const int events = ::inotify_init1(IN_CLOEXEC);
+    const int listing = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (!becomeNobody() || events < 0 || listing < 0 ||
+        ::inotify_add_watch(events, folder.path().c_str(), IN_CREATE) < 0)
+      return std::string("no watcher");
+    ::write(ready[1], "!", 1);
+    int seen = 0, exposed = 0, opened = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t length = ::read(events, buffer, sizeof buffer);
+      if (length <= 0) return std::string("watch broken");
+      for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        const std::string name = event->len ? event->name : "";
+        if (name == "konec")
+          return std::to_string(seen) + " seen, " + std::to_string(exposed) +
+                 " open to others, " + std::to_string(opened) + " opened";
+        if (name.rfind(".slq", 0) != 0) continue;
+        ++seen;
+        struct stat status {};
+        if (::fstatat(listing, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) ==
+                0 &&
+            (status.st_mode & 077) != 0)
+          ++exposed;
+        const int fd = ::openat(listing, name.c_str(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        if (fd >= 0) {
+          ++opened;
+          ::close(fd);
+        }
+      }
+    }
+  });
+  ::close(ready[1]);
+  char signal = 0;
+  ASSERT_EQ(::read(ready[0], &signal, 1), 1) << watcher.wait().output;
+  ::close(ready[0]);
+
+  constexpr int kSaves = 300;
+  for (int n = 0; n < kSaves; ++n)
+    ASSERT_TRUE(slq::replaceFile(path, "secret " + std::to_string(n)).written);
+  folder.write("konec", "");
+  EXPECT_EQ(watcher.wait().output,
+            std::to_string(kSaves) + " seen, 0 open to others, 0 opened");
+  EXPECT_EQ(permissionsOf(path), 0600u);
+  ::umask(previousMask);
+}
+
+// A new name takes read and write for all, less whatever the user's mask
+// takes away; the temporary file is private only while it is written.
+TEST(ReplaceFile, ANewFileTakesTheModeTheUserMaskLeaves) {
+  const struct {
+    mode_t mask;
+    mode_t mode;
+  } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}, {0277, 0400}};
+  const mode_t previousMask = ::umask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << c.mask);
+    ::umask(c.mask);
+    TempFolder folder;
+    ASSERT_TRUE(slq::replaceFile(folder.file("nová.txt"), "new").written);
+    EXPECT_EQ(permissionsOf(folder.file("nová.txt")), c.mode);
+    EXPECT_EQ(readAll(folder.file("nová.txt")), "new");
+  }
+  ::umask(previousMask);
+}
+
+// Saves from several threads at once, to names of their own and to one
+// shared name, each whole; run under ThreadSanitizer too.
+TEST(ReplaceFile, SavesFromSeveralThreadsAtOnce) {
+  TempFolder folder;
+  constexpr int kThreads = 8, kSaves = 25;
+  std::vector<std::thread> threads;
+  std::vector<int> failures(kThreads, 0);
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      const std::string own = folder.file("vlákno " + std::to_string(t));
+      for (int n = 0; n < kSaves; ++n) {
+        failures[t] += !slq::replaceFile(own, std::to_string(n)).written;
+        failures[t] +=
+            !slq::replaceFile(folder.file("společný"), std::string(100, 'a' + t))
+                 .written;
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+
+  EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
+  Names expected{"společný"};
+  for (int t = 0; t < kThreads; ++t) {
+    const std::string name = "vlákno " + std::to_string(t);
+    expected.insert(name);
+    EXPECT_EQ(readAll(folder.file(name)), std::to_string(kSaves - 1));
+  }
+  EXPECT_EQ(folder.names(), expected);
+  const std::string shared = readAll(folder.file("společný"));
+  EXPECT_EQ(shared, std::string(100, shared.at(0)));
 }
 
 }  // namespace
