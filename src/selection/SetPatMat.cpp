@@ -156,5 +156,6 @@ void SetPatMat::OnSaveButtonClick(wxCommandEvent&) {
   takeCells();
   const std::string cesta_uloz = slq::bytesOf(FileDialog2->GetPath());
   const slq::MatrixFileSave save = slq::saveMatrixFile(cesta_uloz, NewParMat);
-  if (!save.saved) slq::showErrorBox(slq::utf8(save.message));
+  // A save that went through may still carry a warning.
+  if (!save.message.empty()) slq::showErrorBox(slq::utf8(save.message));
 }

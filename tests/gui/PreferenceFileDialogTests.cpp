@@ -219,6 +219,25 @@ TEST_F(PreferenceFileTest, ASaveIntoAReadOnlyFolderIsReportedAndLeavesNothing) {
   EXPECT_TRUE(editor->Grid1->IsShown());  // the editor stays open
 }
 
+// A file the loader takes may hold a matrix whose saved form it would not:
+// 17 rows of 2700 ones take 0.4 MB as written here, 1.06 MB as saved.
+TEST_F(PreferenceFileTest, ASaveThatLoadCouldNotReadBackKeepsTheOldFile) {
+  const std::string path =
+      folder.write("široká.txt", textOf(arma::ones<arma::mat>(17, 2700)));
+  const std::string before = readAll(path);
+  SetPatMat* editor = openEditing();
+  load(editor, path);
+  ASSERT_EQ(editor->NewParMat.n_cols, 2700u);
+  EXPECT_EQ(refused(editor->Button7, wxFD_SAVE, path),
+            "Soubor se nepodařilo uložit:\n" + path +
+                "\n\nTakový soubor by nešlo znovu načíst. Soubor je větší "
+                "než 1 MiB, preferenční matice je mnohem menší.");
+  EXPECT_EQ(readAll(path), before);
+  EXPECT_EQ(folder.names(), Names{"široká.txt"});
+  load(editor, path);  // still loads
+  EXPECT_EQ(editor->NewParMat.n_cols, 2700u);
+}
+
 TEST_F(PreferenceFileTest, CancelledFileDialogsReadAndWriteNothing) {
   const arma::mat opened = openedMatrix();
   SetPatMat* editor = openEditing(opened);
@@ -275,11 +294,11 @@ TEST_F(PreferenceFileTest, RefusedFilesChangeNothingAndSayWhy) {
        "2 38."},
       {"text", word, "Řádek 1 souboru obsahuje „abc.000000“, což není číslo."},
       {"NaN", textOf(withNan),
-       "Hodnota na řádku 3 ve sloupci 4 není konečné číslo (NaN nebo "
-       "nekonečno)."},
+       "Hodnota na řádku 3 ve sloupci 4 není konečné číslo: je to NaN, "
+       "nekonečno nebo číslo mimo rozsah."},
       {"infinity", textOf(withInfinity),
-       "Hodnota na řádku 5 ve sloupci 6 není konečné číslo (NaN nebo "
-       "nekonečno)."},
+       "Hodnota na řádku 5 ve sloupci 6 není konečné číslo: je to NaN, "
+       "nekonečno nebo číslo mimo rozsah."},
       {"empty", "", "Soubor je prázdný."},
       {"binary", binary, "Soubor neobsahuje matici čísel v textové podobě."},
       {"over 1 MiB", large,

@@ -15,9 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "selection/model/PreferenceMatrixFile.h"
+#include "support/ChildProcess.h"
 #include "support/Sanitizers.h"
-#include "unit/FailingAllocation.h"
 #include "support/TempFolder.h"
+#include "unit/FailingAllocation.h"
 
 namespace {
 
@@ -154,37 +155,92 @@ TEST(MatrixFile, PathsWithCzechLettersWork) {
   EXPECT_TRUE(slq::loadMatrixFile(path).accepted());
 }
 
-// Fourteen decimals round the largest doubles up to a text beyond the
-// range, which would load as infinity: such a matrix is refused before
-// anything is written, and the file at the name stays as it was.
-TEST(MatrixFile, AValueWhoseTextWouldNotLoadBackIsNotSaved) {
+// A save holds the bytes it would write against the loader's own rule, so
+// it never replaces a loadable file by one that Load refuses. Fourteen
+// decimals round the largest doubles up to a text beyond the range, which
+// would load as infinity.
+TEST(MatrixFile, ASaveNeverWritesWhatTheLoaderRefuses) {
+  const std::string unloadable = "Takový soubor by nešlo znovu načíst. ";
+  const std::string tooLarge =
+      "Soubor je větší než 1 MiB, preferenční matice je mnohem menší.";
+  const auto notFinite = [](const char* where) {
+    return std::string("Hodnota ") + where +
+           " není konečné číslo: je to NaN, nekonečno nebo číslo mimo rozsah.";
+  };
+  const auto withValue = [](arma::uword row, arma::uword col, double value) {
+    arma::mat matrix = fixtureMatrix();
+    matrix(row, col) = value;
+    return matrix;
+  };
   const double largest = std::numeric_limits<double>::max();
   const struct {
-    double value;
-    arma::uword row, col;
-    const char* where;
+    const char* name;
+    arma::mat matrix;
+    std::string reason;
   } cases[] = {
-      {arma::datum::nan, 3, 4, "na řádku 4 ve sloupci 5"},
-      {-arma::datum::inf, 0, 0, "na řádku 1 ve sloupci 1"},
-      {largest, 16, 37, "na řádku 17 ve sloupci 38"},
-      {-largest, 2, 5, "na řádku 3 ve sloupci 6"},
-      {std::nextafter(largest, 0.0), 7, 1, "na řádku 8 ve sloupci 2"},
+      {"NaN", withValue(3, 4, arma::datum::nan),
+       notFinite("na řádku 4 ve sloupci 5")},
+      {"-infinity", withValue(0, 0, -arma::datum::inf),
+       notFinite("na řádku 1 ve sloupci 1")},
+      {"the largest double", withValue(16, 37, largest),
+       notFinite("na řádku 17 ve sloupci 38")},
+      {"the lowest double", withValue(2, 5, -largest),
+       notFinite("na řádku 3 ve sloupci 6")},
+      {"just below the largest", withValue(7, 1, std::nextafter(largest, 0.0)),
+       notFinite("na řádku 8 ve sloupci 2")},
+      {"17 x 3000 ones", arma::ones<arma::mat>(17, 3000), tooLarge},
+      {"one column beyond 1 MiB", fixtureMatrix(17, 2682), tooLarge},
+      {"empty", arma::mat(), "Soubor je prázdný."},
+      {"rows without columns", arma::mat(17, 0),
+       "Soubor neobsahuje žádná čísla."},
+      {"too few rows", fixtureMatrix(16, 38),
+       "Matice v souboru má rozměr 16 × 38 (řádky × sloupce), potřebný je "
+       "alespoň 17 × 38."},
+      {"too few columns", fixtureMatrix(17, 37),
+       "Matice v souboru má rozměr 17 × 37 (řádky × sloupce), potřebný je "
+       "alespoň 17 × 38."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.value);
+    SCOPED_TRACE(c.name);
     TempFolder folder;
     const std::string path = folder.write("matice.txt", "old");
-    arma::mat matrix = fixtureMatrix();
-    matrix(c.row, c.col) = c.value;
-    const auto save = slq::saveMatrixFile(path, matrix);
+    const auto save = slq::saveMatrixFile(path, c.matrix);
     EXPECT_FALSE(save.saved);
-    EXPECT_EQ(save.message, "Soubor se nepodařilo uložit:\n" + path +
-                                "\n\nHodnota " + c.where +
-                                " není konečné číslo nebo je tak velká, že "
-                                "by soubor nešlo znovu načíst.");
+    EXPECT_EQ(save.message, "Soubor se nepodařilo uložit:\n" + path + "\n\n" +
+                                unloadable + c.reason);
     EXPECT_EQ(readAll(path), "old");
     EXPECT_EQ(folder.names(), std::set<std::string>{"matice.txt"});
   }
+}
+
+// The widest matrix whose text stays within the limit saves, and loads.
+TEST(MatrixFile, TheLargestMatrixWithinTheLimitIsSavedAndLoaded) {
+  TempFolder folder;
+  const std::string path = folder.file("matice.txt");
+  const arma::mat matrix = fixtureMatrix(17, 2681);
+  const auto save = slq::saveMatrixFile(path, matrix);
+  ASSERT_TRUE(save.saved) << save.message;
+  EXPECT_EQ(readAll(path).size(), 17u * (2681 * 23 + 2));
+  const auto load = slq::loadMatrixFile(path);
+  ASSERT_TRUE(load.accepted()) << load.message;
+  EXPECT_TRUE(arma::approx_equal(load.matrix, matrix, "absdiff", 0.0));
+}
+
+// Memory that runs out while the text is made leaves the old file.
+TEST(MatrixFile, AnAllocationThatFailsWhileSavingIsReported) {
+  TempFolder folder;
+  const std::string path = folder.write("matice.txt", "old");
+  slq::MatrixFileSave save;
+  {
+    const slq::test::FailingAllocation failing(17 * 876);
+    save = slq::saveMatrixFile(path, fixtureMatrix());
+    EXPECT_TRUE(failing.failed());
+  }
+  EXPECT_FALSE(save.saved);
+  EXPECT_EQ(save.message, "Soubor se nepodařilo uložit:\n" + path +
+                              "\n\nPro uložení souboru není dost paměti.");
+  EXPECT_EQ(readAll(path), "old");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"matice.txt"});
 }
 
 // The largest values whose text still reads back are saved and load again.
@@ -359,6 +415,11 @@ TEST(MatrixFile, RefusesPathsThatAreNoReadableFile) {
   TempFolder folder;
   std::filesystem::create_directory(folder.file("složka"));
   ASSERT_EQ(::mkfifo(folder.file("roura").c_str(), 0600), 0);
+  const std::string socketPath = folder.file("zásuvka");
+  const slq::test::BoundSocket socketEntry(socketPath);
+  ASSERT_TRUE(socketEntry.bound());
+  std::filesystem::create_symlink("smyčka B", folder.file("smyčka A"));
+  std::filesystem::create_symlink("smyčka A", folder.file("smyčka B"));
   std::string large = textOf(fixtureMatrix());
   large.append(slq::kMatrixFileMaxBytes + 1 - large.size(), ' ');
   folder.write("velký.txt", large);
@@ -368,18 +429,52 @@ TEST(MatrixFile, RefusesPathsThatAreNoReadableFile) {
     MatrixFileProblem problem;
     const char* reason;
   } cases[] = {
-      {folder.file("chybí.txt"), MatrixFileProblem::cannotOpen, "neexistuje"},
+      {folder.file("chybí.txt"), MatrixFileProblem::cannotOpen,
+       "Soubor neexistuje."},
       {folder.file("chybí/matice.txt"), MatrixFileProblem::cannotOpen,
-       "neexistuje"},
-      {folder.file("složka"), MatrixFileProblem::notAFile, "není soubor"},
-      {folder.file("roura"), MatrixFileProblem::notAFile, "není soubor"},
+       "Soubor neexistuje."},
+      {folder.file("smyčka A"), MatrixFileProblem::cannotOpen,
+       "Odkazy pod tímto názvem tvoří smyčku nebo jich je příliš mnoho."},
+      {folder.file(std::string(256, 'm')), MatrixFileProblem::cannotOpen,
+       "Název souboru je příliš dlouhý."},
+      {folder.file("složka"), MatrixFileProblem::notAFile,
+       "Zvolená položka není soubor."},
+      {folder.file("roura"), MatrixFileProblem::notAFile,
+       "Zvolená položka není soubor."},
+      {socketPath, MatrixFileProblem::notAFile, "Zvolená položka není soubor."},
       {folder.file("velký.txt"), MatrixFileProblem::tooLarge,
-       "větší než 1 MiB"},
+       "Soubor je větší než 1 MiB, preferenční matice je mnohem menší."},
   };
   for (const auto& c : cases) {
     const auto load = slq::loadMatrixFile(c.path);
     EXPECT_EQ(load.problem, c.problem) << c.path;
-    EXPECT_NE(load.message.find(c.reason), std::string::npos) << load.message;
+    EXPECT_EQ(load.message,
+              "Soubor nelze načíst:\n" + c.path + "\n\n" + c.reason);
+  }
+}
+
+// A file, or a folder on its way, that the user may not read, as another
+// user finds it.
+TEST(MatrixFile, AFileTheUserMayNotReadIsSaidToBeSo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  const std::string text = textOf(fixtureMatrix());
+  const std::string privateFile = folder.write("soukromá.txt", text);
+  ASSERT_EQ(::chmod(privateFile.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.file("zamčená"));
+  ASSERT_EQ(::chmod(folder.file("zamčená").c_str(), 0700), 0);
+  const std::string lockedAway = folder.write("zamčená/matice.txt", text);
+  ASSERT_EQ(::chmod(lockedAway.c_str(), 0644), 0);
+
+  for (const std::string& path : {privateFile, lockedAway}) {
+    const slq::test::ChildOutcome reader = slq::test::runInChild([&] {
+      return slq::test::becomeNobody() ? slq::loadMatrixFile(path).message
+                                       : std::string("no nobody");
+    });
+    EXPECT_EQ(reader.output, "Soubor nelze načíst:\n" + path +
+                                 "\n\nKe čtení souboru nemáte oprávnění.");
+    EXPECT_TRUE(slq::loadMatrixFile(path).accepted());  // for its owner
   }
 }
 
@@ -522,6 +617,13 @@ TEST(MatrixFileBadInput, EveryFileIsEitherAFiniteMatrixOrRefusedWithAMessage) {
       EXPECT_GE(load.matrix.n_rows, 17u) << "file " << n;
       EXPECT_GE(load.matrix.n_cols, 38u) << "file " << n;
       EXPECT_TRUE(load.matrix.is_finite()) << "file " << n;
+      // What is saved again loads again; what would not is not saved.
+      const std::string again = folder.file("znovu.txt");
+      std::filesystem::remove(again);
+      if (slq::saveMatrixFile(again, load.matrix).saved)
+        EXPECT_TRUE(slq::loadMatrixFile(again).accepted()) << "file " << n;
+      else
+        EXPECT_FALSE(std::filesystem::exists(again)) << "file " << n;
     } else {
       ++refused;
       EXPECT_EQ(load.message.rfind("Soubor nelze načíst:", 0), 0u)

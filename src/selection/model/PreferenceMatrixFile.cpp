@@ -18,6 +18,7 @@
 
 #include "common/model/MeasureCatalogue.h"
 #include "common/model/ReplaceFile.h"
+#include "common/model/SystemErrors.h"
 #include "selection/model/SelectionCriteria.h"
 
 namespace slq {
@@ -282,8 +283,49 @@ std::optional<Refusal> checkLoaded(const arma::mat& matrix) {
         return Refusal{MatrixFileProblem::notFinite,
                        "Hodnota na řádku " + decimal(row + 1) + " ve sloupci " +
                            decimal(col + 1) +
-                           " není konečné číslo (NaN nebo nekonečno)."};
+                           " není konečné číslo: je to NaN, nekonečno nebo "
+                           "číslo mimo rozsah."};
   return std::nullopt;
+}
+
+Refusal tooLarge() {
+  return {MatrixFileProblem::tooLarge,
+          "Soubor je větší než 1 MiB, preferenční matice je mnohem menší."};
+}
+
+std::optional<Refusal> checkSize(std::size_t size) {
+  if (size > kMatrixFileMaxBytes) return tooLarge();
+  if (size == 0) return Refusal{MatrixFileProblem::empty, "Soubor je prázdný."};
+  return std::nullopt;
+}
+
+// What the loader takes from a file's bytes: the one rule for both loading
+// and saving, so that a save never writes what a load would refuse.
+std::optional<Refusal> readMatrix(const std::string& bytes, arma::mat& matrix) {
+  if (auto refusal = checkSize(bytes.size())) return refusal;
+  if (auto refusal = checkBeforeLoading(bytes)) return refusal;
+  std::istringstream stream(bytes);
+  if (!matrix.load(stream, arma::auto_detect))
+    return Refusal{MatrixFileProblem::notAMatrix,
+                   "Obsah souboru nelze přečíst jako matici čísel."};
+  return checkLoaded(matrix);
+}
+
+Refusal openFailure(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return {MatrixFileProblem::cannotOpen, "Soubor neexistuje."};
+    case EACCES:
+    case EPERM:
+      return {MatrixFileProblem::cannotOpen,
+              "Ke čtení souboru nemáte oprávnění."};
+    case ENXIO:  // a socket
+      return {MatrixFileProblem::notAFile, "Zvolená položka není soubor."};
+    case EIO:
+      return {MatrixFileProblem::cannotOpen, "Chyba při čtení ze zařízení."};
+  }
+  return {MatrixFileProblem::cannotOpen, describeSystemError(error)};
 }
 
 // The whole file, read once, so that the checks and the load see the same
@@ -293,11 +335,8 @@ std::optional<Refusal> readFile(int fd, std::string& bytes) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
     return Refusal{MatrixFileProblem::notAFile, "Zvolená položka není soubor."};
-  const Refusal tooLarge{MatrixFileProblem::tooLarge,
-                         "Soubor je větší než 1 MiB, preferenční matice je "
-                         "mnohem menší."};
   if (static_cast<std::size_t>(info.st_size) > kMatrixFileMaxBytes)
-    return tooLarge;
+    return tooLarge();
   // One byte more than allowed tells a file that has grown since.
   bytes.resize(kMatrixFileMaxBytes + 1);
   std::size_t size = 0;
@@ -310,19 +349,13 @@ std::optional<Refusal> readFile(int fd, std::string& bytes) {
     size += static_cast<std::size_t>(got);
   }
   bytes.resize(size);
-  if (size > kMatrixFileMaxBytes) return tooLarge;
-  if (size == 0) return Refusal{MatrixFileProblem::empty, "Soubor je prázdný."};
   return std::nullopt;
 }
 
 std::optional<Refusal> readFile(const std::string& path, std::string& bytes) {
   const int fd =
       ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    const bool missing = errno == ENOENT || errno == ENOTDIR;
-    return Refusal{MatrixFileProblem::cannotOpen,
-                   missing ? "Soubor neexistuje." : "Soubor nelze otevřít."};
-  }
+  if (fd < 0) return openFailure(errno);
   std::optional<Refusal> refusal = readFile(fd, bytes);
   ::close(fd);
   return refusal;
@@ -347,17 +380,16 @@ void appendValue(std::string& text, double value) {
   text += digits;
 }
 
-// Fourteen decimals round the largest doubles up beyond the range, so
-// their text would load as infinity and the file be refused.
-bool readsBackFinite(double value) {
-  return std::isfinite(std::strtod(valueText(value).c_str(), nullptr));
+// Every value takes 23 characters, every row two more for its end.
+std::size_t matrixFileSize(const arma::mat& matrix) {
+  return matrix.n_rows * (matrix.n_cols * 23 + 2);
 }
 
 }  // namespace
 
 std::string formatMatrixFile(const arma::mat& matrix) {
   std::string text;
-  text.reserve(matrix.n_rows * (matrix.n_cols * 23 + 2));
+  text.reserve(matrixFileSize(matrix));
   for (arma::uword row = 0; row < matrix.n_rows; ++row) {
     for (arma::uword col = 0; col < matrix.n_cols; ++col)
       appendValue(text, matrix(row, col));
@@ -371,14 +403,27 @@ namespace {
 MatrixFileLoad loadChecked(const std::string& path) {
   std::string bytes;
   if (auto refusal = readFile(path, bytes)) return refused(path, *refusal);
-  if (auto refusal = checkBeforeLoading(bytes)) return refused(path, *refusal);
   MatrixFileLoad load;
-  std::istringstream stream(bytes);
-  if (!load.matrix.load(stream, arma::auto_detect))
-    return refused(path, {MatrixFileProblem::notAMatrix,
-                          "Obsah souboru nelze přečíst jako matici čísel."});
-  if (auto refusal = checkLoaded(load.matrix)) return refused(path, *refusal);
+  if (auto refusal = readMatrix(bytes, load.matrix))
+    return refused(path, *refusal);
   return load;
+}
+
+MatrixFileSave notSaved(const std::string& path, const std::string& reason) {
+  return {false, "Soubor se nepodařilo uložit:\n" + path + "\n\n" + reason};
+}
+
+MatrixFileSave saveChecked(const std::string& path, const arma::mat& matrix) {
+  const std::string unloadable = "Takový soubor by nešlo znovu načíst. ";
+  // The size alone rules out an enormous matrix, before its text is made.
+  if (matrixFileSize(matrix) > kMatrixFileMaxBytes)
+    return notSaved(path, unloadable + tooLarge().reason);
+  const std::string bytes = formatMatrixFile(matrix);
+  arma::mat readBack;
+  if (auto refusal = readMatrix(bytes, readBack))
+    return notSaved(path, unloadable + refusal->reason);
+  FileWriteResult result = replaceFile(path, bytes);
+  return {result.written, std::move(result.problem)};
 }
 
 }  // namespace
@@ -398,16 +443,13 @@ MatrixFileLoad loadMatrixFile(const std::string& path) {
 
 MatrixFileSave saveMatrixFile(const std::string& path,
                               const arma::mat& matrix) {
-  for (arma::uword row = 0; row < matrix.n_rows; ++row)
-    for (arma::uword col = 0; col < matrix.n_cols; ++col)
-      if (!readsBackFinite(matrix(row, col)))
-        return {false, "Soubor se nepodařilo uložit:\n" + path +
-                           "\n\nHodnota na řádku " + decimal(row + 1) +
-                           " ve sloupci " + decimal(col + 1) +
-                           " není konečné číslo nebo je tak velká, že by "
-                           "soubor nešlo znovu načíst."};
-  const FileWriteResult result = replaceFile(path, formatMatrixFile(matrix));
-  return {result.written, result.problem};
+  try {
+    return saveChecked(path, matrix);
+  } catch (const std::bad_alloc&) {
+    return notSaved(path, "Pro uložení souboru není dost paměti.");
+  } catch (...) {
+    return notSaved(path, "Při ukládání souboru došlo k chybě.");
+  }
 }
 
 }  // namespace slq

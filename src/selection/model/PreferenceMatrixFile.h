@@ -41,8 +41,10 @@ struct MatrixFileLoad {
 };
 
 struct MatrixFileSave {
-  bool saved = false;
-  std::string message;  // for the user (UTF-8); empty when saved
+  bool saved = false;  // the name now holds the matrix
+  // For the user (UTF-8): why nothing was saved, or, when saved, that the
+  // save may not survive a crash. Empty when all went well.
+  std::string message;
 };
 
 // The bytes a save writes: per value one space and the value right-aligned
@@ -54,9 +56,11 @@ std::string formatMatrixFile(const arma::mat& matrix);
 MatrixFileLoad loadMatrixFile(const std::string& path);
 
 // Writes `matrix` to `path` (UTF-8) in the form of formatMatrixFile,
-// replacing a file of that name whole (ReplaceFile.h). A matrix with a
-// value whose text would not load back as a finite number is refused
-// before anything is written, as the file could not be loaded again.
+// replacing a file of that name whole (ReplaceFile.h). Text that
+// loadMatrixFile would refuse is never written: a matrix too large for the
+// file limit, smaller than the editors need, or with a value whose text
+// would not load back as a finite number leaves the file at `path` as it
+// was. No exception leaves it.
 MatrixFileSave saveMatrixFile(const std::string& path, const arma::mat& matrix);
 
 }  // namespace slq
