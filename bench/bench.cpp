@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -26,6 +25,7 @@
 #include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
+#include "common/model/ProcessSetup.h"
 #include "dimensioning/Dimenz.h"
 #include "dimensioning/Dimenzovani.h"
 #include "dimensioning/model/ReferenceTables.h"
@@ -66,7 +66,7 @@ class BenchApp : public wxApp {
 };
 
 bool startToolkit(int& argc, char** argv) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
+  slq::prepareProcess();
   wxApp::SetInstance(new BenchApp);
   return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
 }

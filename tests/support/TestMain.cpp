@@ -2,14 +2,14 @@
 // its own, in which every stray assert, log box or modal dialog becomes a
 // test failure instead of a hang.
 
-#include <clocale>
-
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+
+#include "common/model/ProcessSetup.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class UnexpectedDialogHook : public wxModalDialogHook {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
+  slq::prepareProcess();  // as the program runs
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();  // no display needed
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/model/ProcessSetup.h"
 #include "selection/model/PreferenceMatrixFile.h"
 #include "support/ChildProcess.h"
 #include "support/Sanitizers.h"
@@ -241,6 +243,36 @@ TEST(MatrixFile, AnAllocationThatFailsWhileSavingIsReported) {
                               "\n\nPro uložení souboru není dost paměti.");
   EXPECT_EQ(readAll(path), "old");
   EXPECT_EQ(folder.names(), std::set<std::string>{"matice.txt"});
+}
+
+// Under a file-size limit a write raises SIGXFSZ, which would end the
+// program with its unsaved work; the program ignores it from its start, so
+// the save fails with a message instead. Tried in a child process with the
+// signal's default action, as a process starts.
+TEST(MatrixFile, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+  for (const bool prepared : {true, false}) {
+    SCOPED_TRACE(prepared ? "prepared" : "not prepared");
+    TempFolder folder;
+    const std::string path = folder.write("matice.txt", "old");
+    const slq::test::ChildOutcome saver = slq::test::runInChild([&] {
+      std::signal(SIGXFSZ, SIG_DFL);
+      if (prepared) slq::prepareProcess();
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 1000;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      return slq::saveMatrixFile(path, fixtureMatrix()).message;
+    });
+    if (prepared) {
+      EXPECT_TRUE(saver.exited);
+      EXPECT_EQ(saver.output, "Soubor se nepodařilo uložit:\n" + path +
+                                  "\n\nSoubor je příliš velký.");
+      EXPECT_EQ(folder.names(), std::set<std::string>{"matice.txt"});
+    } else {
+      EXPECT_EQ(saver.signal, SIGXFSZ);  // the fault the preparation mends
+    }
+    EXPECT_EQ(readAll(path), "old");
+  }
 }
 
 // The largest values whose text still reads back are saved and load again.

@@ -1,9 +1,9 @@
-#include <clocale>
-
 #include <gtest/gtest.h>
 
+#include "common/model/ProcessSetup.h"
+
 int main(int argc, char** argv) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
+  slq::prepareProcess();  // as the program runs
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

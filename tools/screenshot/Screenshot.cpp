@@ -1,7 +1,6 @@
 // Shows the main window on the current (usually virtual) display, saves a
 // picture of it to the file named on the command line and ends.
 
-#include <clocale>
 #include <cstdio>
 
 #include <wx/app.h>
@@ -10,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/timer.h>
 
+#include "common/model/ProcessSetup.h"
 #include "shell/OrvenaMain.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 class ScreenshotApp : public wxApp {
  public:
   bool OnInit() override {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
+    slq::prepareProcess();
     if (argc < 2) {
       std::fprintf(stderr, "usage: slq_screenshot OUTPUT.png\n");
       return false;
