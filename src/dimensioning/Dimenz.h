@@ -106,6 +106,10 @@ class Dimenz : public wxFrame {
   arma::mat mat_ceny;
   float mistni_udaj_srazky;
 
+  // The computing members are public although the program calls few of
+  // them from outside: another window may set the controls and call them
+  // before it shows a new window.
+
   // Input operations.
   void nastav_def_ketegorie();
   void nastav_kategorie();

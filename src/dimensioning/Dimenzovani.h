@@ -4,7 +4,7 @@
 // every rain duration, planned measures, and the results without and with
 // them. It shares the dimensioning model and the site and measure controls
 // with the first window; what sets the two apart is the model's
-// WindowRules.
+// WindowRules. No other window opens it.
 
 #include <wx/frame.h>
 #include <wx/string.h>
@@ -121,6 +121,10 @@ class Dimenzovani : public wxFrame {
   // Development type in force, and the replaceable surfaces by row.
   int Nahr_Ploch;
   wxString Nahrady[15];
+
+  // The computing members are public although the program calls few of
+  // them from outside: another window may set the controls and call them
+  // before it shows a new window.
 
   // Development type, total area and its split.
   void nastav();

@@ -1,6 +1,7 @@
 #pragma once
 // Catalogue sheet of one stormwater measure: read-only description texts and
 // a notebook of three picture pages. A form without behaviour: no handlers.
+// No other window opens it.
 
 #include <wx/choice.h>
 #include <wx/frame.h>
