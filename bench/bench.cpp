@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -31,6 +33,8 @@
 #include "dimensioning/model/ReferenceTables.h"
 #include "enforcement/prosazovani.h"
 #include "selection/Vyber.h"
+#include "selection/model/PreferenceMatrix.h"
+#include "selection/model/PreferenceMatrixFile.h"
 #include "shell/OrvenaMain.h"
 
 extern char** environ;
@@ -282,6 +286,27 @@ void reportCalculation(const char* what, bool withMeasures) {
   wxTheApp->ProcessIdle();
 }
 
+// Saves of the built-in preference matrix over one file, each synced to
+// disk, and loads of it, in a folder of their own.
+void reportMatrixFile() {
+  std::string folder = (std::filesystem::temp_directory_path() /
+                        "slq-bench-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) return;
+  const std::string path = folder + "/matice.txt";
+  const arma::mat matrix = slq::builtInPreferenceMatrix();
+  report("save the preference matrix, 17 x 38", repeat(201, [&] {
+           const Clock::time_point start = Clock::now();
+           if (!slq::saveMatrixFile(path, matrix).saved) return -1.0;
+           return millisecondsSince(start);
+         }));
+  report("load the preference matrix, 17 x 38", repeat(201, [&] {
+           const Clock::time_point start = Clock::now();
+           if (!slq::loadMatrixFile(path).accepted()) return -1.0;
+           return millisecondsSince(start);
+         }));
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -342,6 +367,7 @@ int main(int argc, char** argv) {
                             true);
   reportCalculation<Dimenzovani>(
       "Dimenzovani: one calculation, all 17 measures", true);
+  reportMatrixFile();
   wxEntryCleanup();
   return 0;
 }
