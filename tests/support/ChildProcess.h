@@ -45,6 +45,7 @@ class ChildProcess {
     }
     ::close(pipe[1]);
     m_output = pipe[0];
+    if (m_pid < 0) ::close(m_output);
   }
   ~ChildProcess() { wait(); }
   ChildProcess(const ChildProcess&) = delete;

@@ -512,7 +512,7 @@ TEST(ReplaceFile, APrivateFileIsReadableByNoOneElseWhileItIsSaved) {
     if (!becomeNobody() || events < 0 || listing < 0 ||
         ::inotify_add_watch(events, folder.path().c_str(), IN_CREATE) < 0)
       return std::string("no watcher");
-    ::write(ready[1], "!", 1);
+    if (::write(ready[1], "!", 1) != 1) return std::string("no signal");
     int seen = 0, exposed = 0, opened = 0;
     alignas(inotify_event) char buffer[64 * 1024];
     for (;;) {
