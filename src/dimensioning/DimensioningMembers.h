@@ -1,7 +1,7 @@
 #pragma once
 // The working members of a dimensioning window that the code both windows
-// share reads and writes. Both windows name them alike; each fills this in
-// from its own members, and the shared code reaches them only through it.
+// share reads and writes. Both windows name them alike, so one binding
+// serves either, and the shared code reaches them only through it.
 
 #include <wx/string.h>
 
@@ -34,5 +34,13 @@ struct DimensioningMembers {
   arma::mat& matchedSurfaces;    // submat_Nahrady
   arma::mat& areasWithMeasures;  // mat_Ared_HDV
 };
+
+template <typename Window>
+DimensioningMembers workingMembersOf(Window& w) {
+  return {w.soucinitel_odtoku, w.helsinki_green_factor, w.mat_HDV, w.mat_ceny,
+          w.LimKMZI, w.celkova_plocha, w.Nahr_Ploch, w.Nahrady,
+          w.CheckListBox1, w.mat_Ared, w.dostupna_plocha_strechy, w.Ared,
+          w.Ared_bezHDV, w.submat_HDV, w.submat_Nahrady, w.mat_Ared_HDV};
+}
 
 }  // namespace slq

@@ -607,18 +607,7 @@ void Dimenz::createInputPanel() {
         {SLQ_NAMED(ID_CHOICE30)}, {SLQ_NAMED(ID_CHOICE31)},
         {SLQ_NAMED(ID_CHOICE32)}}},
       names().surfaceCategories, names().slopeClasses);
-  slq::nameRowMembers(
-      {{&Plocha_1, &Plocha_2, &Plocha_3, &Plocha_4, &Plocha_5, &Plocha_6,
-        &Plocha_7, &Plocha_8, &Plocha_9, &Plocha_10, &Plocha_11, &Plocha_12,
-        &Plocha_13, &Plocha_14, &Plocha_15},
-       {&Kategorie_1, &Kategorie_2, &Kategorie_3, &Kategorie_4, &Kategorie_5,
-        &Kategorie_6, &Kategorie_7, &Kategorie_8, &Kategorie_9, &Kategorie_10,
-        &Kategorie_11, &Kategorie_12, &Kategorie_13, &Kategorie_14,
-        &Kategorie_15},
-       {&Sklon_1, &Sklon_2, &Sklon_3, &Sklon_4, &Sklon_5, &Sklon_6, &Sklon_7,
-        &Sklon_8, &Sklon_9, &Sklon_10, &Sklon_11, &Sklon_12, &Sklon_13,
-        &Sklon_14, &Sklon_15}},
-      m_site);
+  slq::nameRowMembers(slq::rowMembersOf(*this), m_site);
 
   StaticText3 = newLabel(Panel2, SLQ_NAMED(ID_STATICTEXT3),
                          u8"Předpokládané využití území", wxPoint(16, 15));
@@ -950,7 +939,7 @@ void Dimenz::nastav_kategorie() {
 }
 
 void Dimenz::Nacti_data_Ared() {
-  slq::readAreaRows(workingMembers(), m_site);
+  slq::readAreaRows(slq::workingMembersOf(*this), m_site);
 }
 
 void Dimenz::napln_mat_HDV() {
@@ -972,7 +961,7 @@ void Dimenz::Editovat_Click(wxCommandEvent&) { m_site.unlockPresetRows(); }
 
 int Dimenz::kontrola_zadani_sklonu() {
   return slq::incompleteRowCount(
-      slq::areaMatrixOf(workingMembers(), m_site));
+      slq::areaMatrixOf(slq::workingMembersOf(*this), m_site));
 }
 
 // ---------------------------------------------------------------------------
@@ -1138,24 +1127,17 @@ void Dimenz::Vypocet_Click(wxCommandEvent&) {
   Nacti_data_Ared();
   napln_mat_HDV();
 
+  const slq::DimensioningMembers members = slq::workingMembersOf(*this);
   const slq::CalculationInput input =
-      slq::calculationInput(workingMembers(), m_site, Choice2,
-                            numberIn(TextCtrl1),
+      slq::calculationInput(members, m_site, Choice2, numberIn(TextCtrl1),
                             m_measures.volumeFieldsEnabled());
-  slq::runAndShow(workingMembers(), input, rules(), resultFields());
+  slq::runAndShow(members, input, rules(), resultFields());
 }
 
 slq::ResultFields Dimenz::resultFields() const {
   return {{TextCtrl26, TextCtrl27, TextCtrl28, TextCtrl29, TextCtrl37},
           {TextCtrl30, TextCtrl31, TextCtrl32, TextCtrl33, TextCtrl38},
           {TextCtrl34, TextCtrl35, TextCtrl36}};
-}
-
-slq::DimensioningMembers Dimenz::workingMembers() {
-  return {soucinitel_odtoku, helsinki_green_factor, mat_HDV, mat_ceny,
-          LimKMZI, celkova_plocha, Nahr_Ploch, Nahrady, CheckListBox1,
-          mat_Ared, dostupna_plocha_strechy, Ared, Ared_bezHDV, submat_HDV,
-          submat_Nahrady, mat_Ared_HDV};
 }
 
 // ---------------------------------------------------------------------------

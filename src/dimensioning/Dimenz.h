@@ -16,7 +16,6 @@
 #include "dimensioning/SiteControls.h"
 
 namespace slq {
-struct DimensioningMembers;
 struct ResultFields;
 }
 
@@ -369,8 +368,6 @@ class Dimenz : public wxFrame {
   void writeRaisedRainfall(float rainfall, float factor);
   // Without measures, with measures, and the costs.
   slq::ResultFields resultFields() const;
-  // The members the code shared with the other window works on.
-  slq::DimensioningMembers workingMembers();
 
   // The site input and the measures panel, which the second dimensioning
   // window shares.

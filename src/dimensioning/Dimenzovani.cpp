@@ -754,18 +754,7 @@ void Dimenzovani::createAreaRows() {
         {SLQ_NAMED(ID_CHOICE30)}, {SLQ_NAMED(ID_CHOICE31)},
         {SLQ_NAMED(ID_CHOICE32)}}},
       names().surfaceCategories, names().slopeClasses);
-  slq::nameRowMembers(
-      {{&Plocha_1, &Plocha_2, &Plocha_3, &Plocha_4, &Plocha_5, &Plocha_6,
-        &Plocha_7, &Plocha_8, &Plocha_9, &Plocha_10, &Plocha_11, &Plocha_12,
-        &Plocha_13, &Plocha_14, &Plocha_15},
-       {&Kategorie_1, &Kategorie_2, &Kategorie_3, &Kategorie_4, &Kategorie_5,
-        &Kategorie_6, &Kategorie_7, &Kategorie_8, &Kategorie_9, &Kategorie_10,
-        &Kategorie_11, &Kategorie_12, &Kategorie_13, &Kategorie_14,
-        &Kategorie_15},
-       {&Sklon_1, &Sklon_2, &Sklon_3, &Sklon_4, &Sklon_5, &Sklon_6, &Sklon_7,
-        &Sklon_8, &Sklon_9, &Sklon_10, &Sklon_11, &Sklon_12, &Sklon_13,
-        &Sklon_14, &Sklon_15}},
-      m_site);
+  slq::nameRowMembers(slq::rowMembersOf(*this), m_site);
 
   Button2 = newInfoButton(this, SLQ_NAMED(ID_BUTTON2), wxPoint(17, 240));
   StaticText11 = colouredLabel(this, SLQ_NAMED(ID_STATICTEXT11),
@@ -1141,12 +1130,12 @@ void Dimenzovani::napln_mat_HDV() {
 }
 
 void Dimenzovani::Nacti_data_Ared() {
-  slq::readAreaRows(workingMembers(), m_site);
+  slq::readAreaRows(slq::workingMembersOf(*this), m_site);
 }
 
 int Dimenzovani::kontrola_zadani_sklonu() {
   return slq::incompleteRowCount(
-      slq::areaMatrixOf(workingMembers(), m_site));
+      slq::areaMatrixOf(slq::workingMembersOf(*this), m_site));
 }
 
 void Dimenzovani::vymaz_vysledky() {
@@ -1191,11 +1180,12 @@ void Dimenzovani::OnButtonVypocetClick(wxCommandEvent&) {
   Nacti_data_Ared();
   napln_mat_HDV();
 
+  const slq::DimensioningMembers members = slq::workingMembersOf(*this);
   slq::CalculationInput input =
-      slq::calculationInput(workingMembers(), m_site, Choice3, designDepth(),
+      slq::calculationInput(members, m_site, Choice3, designDepth(),
                             m_measures.volumeFieldsEnabled());
   input.missingDepths = Nacti_srazkova_data();
-  slq::runAndShow(workingMembers(), input, rules(), resultFields());
+  slq::runAndShow(members, input, rules(), resultFields());
 }
 
 // The rating shows as the colour of the KMZI fields alone.
@@ -1203,13 +1193,6 @@ slq::ResultFields Dimenzovani::resultFields() const {
   return {{TextCtrl10, TextCtrl21, TextCtrl11, TextCtrl12, nullptr},
           {TextCtrl13, TextCtrl31, TextCtrl14, TextCtrl29, nullptr},
           {TextCtrl30, TextCtrl34, TextCtrl33}};
-}
-
-slq::DimensioningMembers Dimenzovani::workingMembers() {
-  return {soucinitel_odtoku, helsinki_green_factor, mat_HDV, mat_ceny,
-          LimKMZI, celkova_plocha, Nahr_Ploch, Nahrady, CheckListBox1,
-          mat_Ared, dostupna_plocha_strechy, Ared, Ared_bezHDV, submat_HDV,
-          submat_Nahrady, mat_Ared_HDV};
 }
 
 // ---------------------------------------------------------------------------

@@ -17,7 +17,6 @@
 #include "dimensioning/SiteControls.h"
 
 namespace slq {
-struct DimensioningMembers;
 struct ResultFields;
 }
 
@@ -390,8 +389,6 @@ class Dimenzovani : public wxFrame {
   double designDepth() const;
   // Without measures, with measures, and the costs.
   slq::ResultFields resultFields() const;
-  // The members the code shared with the other window works on.
-  slq::DimensioningMembers workingMembers();
 
   // The site input and the measures panel, shared with the first window.
   slq::SiteControls m_site;

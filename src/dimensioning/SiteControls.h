@@ -102,6 +102,21 @@ struct RowMembers {
   std::array<wxChoice**, kAreaRowCount> slopes;
 };
 
+template <typename Window>
+RowMembers rowMembersOf(Window& w) {
+  return {{&w.Plocha_1, &w.Plocha_2, &w.Plocha_3, &w.Plocha_4, &w.Plocha_5,
+           &w.Plocha_6, &w.Plocha_7, &w.Plocha_8, &w.Plocha_9, &w.Plocha_10,
+           &w.Plocha_11, &w.Plocha_12, &w.Plocha_13, &w.Plocha_14,
+           &w.Plocha_15},
+          {&w.Kategorie_1, &w.Kategorie_2, &w.Kategorie_3, &w.Kategorie_4,
+           &w.Kategorie_5, &w.Kategorie_6, &w.Kategorie_7, &w.Kategorie_8,
+           &w.Kategorie_9, &w.Kategorie_10, &w.Kategorie_11, &w.Kategorie_12,
+           &w.Kategorie_13, &w.Kategorie_14, &w.Kategorie_15},
+          {&w.Sklon_1, &w.Sklon_2, &w.Sklon_3, &w.Sklon_4, &w.Sklon_5,
+           &w.Sklon_6, &w.Sklon_7, &w.Sklon_8, &w.Sklon_9, &w.Sklon_10,
+           &w.Sklon_11, &w.Sklon_12, &w.Sklon_13, &w.Sklon_14, &w.Sklon_15}};
+}
+
 // Gives the window's row members their controls.
 void nameRowMembers(const RowMembers& window, const SiteControls& site);
 

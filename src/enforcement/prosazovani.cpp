@@ -340,20 +340,16 @@ void prosazovani::OnChoiceSelect(wxCommandEvent&) {
       slq::rankItems(ParamMat, slq::kToolCount,
                      slq::optionBlocksOf(slq::enforcementCriteria()),
                      slq::chosenOptions(m_choices), slq::kToolRankingRules);
-  if (ranking) slq::keepAndShowRanking(rankingMembers(), *ranking, *m_grid);
-}
-
-slq::RankingMembers prosazovani::rankingMembers() {
-  return {EvaluMat, SumVec, {arrayOfXpm, arrayOfXpm_},
-          {nazvy_opatreni, nazvy_opatreni_}, poradi_opatreni,
-          poradi_opatreni_, myDIRPath, DirDialog1, myFILE, myPath};
+  if (ranking)
+    slq::keepAndShowRanking(slq::rankingMembersOf(*this), *ranking, *m_grid);
 }
 
 // ---------------------------------------------------------------------------
 // Tool documents
 
 void prosazovani::zobraz_opatreni(int opatreni) {
-  slq::openRankedDocument(rankingMembers(), opatreni, utf8(kDocumentNotFound));
+  slq::openRankedDocument(slq::rankingMembersOf(*this), opatreni,
+                          utf8(kDocumentNotFound));
 }
 
 // clang-format off

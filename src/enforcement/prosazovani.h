@@ -26,7 +26,6 @@ class wxStatusBar;
 
 namespace slq {
 class RankedPictureGrid;
-struct RankingMembers;
 }
 
 class prosazovani : public wxFrame {
@@ -207,9 +206,6 @@ class prosazovani : public wxFrame {
   void createBars();
   void bindHandlers();
   void fillTables();
-  // The members the shared ranking code keeps its evaluation and document
-  // requests in.
-  slq::RankingMembers rankingMembers();
 
   // The numbered controls as arrays, for the loops over criteria and ranks.
   std::array<wxChoice*, slq::kEnforcementCriterionCount> m_choices{};

@@ -40,8 +40,8 @@ struct RankedList {
 };
 
 // The members of a ranking window that the shared code below keeps its
-// evaluation and its document requests in. Each window fills this in from
-// the members it names alike.
+// evaluation and its document requests in. The ranking windows name them
+// alike, so one binding serves each.
 struct RankingMembers {
   // The last evaluation.
   arma::mat& criterionValues;  // EvaluMat
@@ -58,6 +58,13 @@ struct RankingMembers {
   wxString& file;             // myFILE
   wxString& path;             // myPath
 };
+
+template <typename Window>
+RankingMembers rankingMembersOf(Window& w) {
+  return {w.EvaluMat, w.SumVec, {w.arrayOfXpm, w.arrayOfXpm_},
+          {w.nazvy_opatreni, w.nazvy_opatreni_}, w.poradi_opatreni,
+          w.poradi_opatreni_, w.myDIRPath, w.DirDialog1, w.myFILE, w.myPath};
+}
 
 // Keeps `ranking` in the window's evaluation and in the ranked copies of its
 // catalogue lists, then shows it on `grid`.

@@ -523,20 +523,16 @@ void Vyber::OnChoiceSelect(wxCommandEvent&) {
                      slq::chosenOptions(m_choices), slq::kMeasureRankingRules);
   // A matrix without all the measures and options ranks nothing; the grid
   // keeps what it shows.
-  if (ranking) slq::keepAndShowRanking(rankingMembers(), *ranking, *m_grid);
-}
-
-slq::RankingMembers Vyber::rankingMembers() {
-  return {EvaluMat, SumVec, {arrayOfXpm, arrayOfXpm_},
-          {nazvy_opatreni, nazvy_opatreni_}, poradi_opatreni,
-          poradi_opatreni_, myDIRPath, DirDialog1, myFILE, myPath};
+  if (ranking)
+    slq::keepAndShowRanking(slq::rankingMembersOf(*this), *ranking, *m_grid);
 }
 
 // ---------------------------------------------------------------------------
 // Measure documents
 
 void Vyber::zobraz_opatreni(int opatreni) {
-  slq::openRankedDocument(rankingMembers(), opatreni, utf8(kDocumentNotFound));
+  slq::openRankedDocument(slq::rankingMembersOf(*this), opatreni,
+                          utf8(kDocumentNotFound));
 }
 
 void Vyber::OnBitmapButton1Click(wxCommandEvent&) { zobraz_opatreni(0); }

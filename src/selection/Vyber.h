@@ -29,7 +29,6 @@ class wxStatusBar;
 
 namespace slq {
 class RankedPictureGrid;
-struct RankingMembers;
 }
 
 class Vyber : public wxFrame {
@@ -215,9 +214,6 @@ class Vyber : public wxFrame {
   void createBars();
   void bindHandlers();
   void fillTables();
-  // The members the shared ranking code keeps its evaluation and document
-  // requests in.
-  slq::RankingMembers rankingMembers();
 
   // The numbered controls as arrays, for the loops over criteria and ranks.
   std::array<wxChoice*, slq::kSelectionCriterionCount> m_choices{};

@@ -60,7 +60,7 @@ std::string describeError(StepError failed) {
 }
 
 FileWriteResult failure(const std::string& path, const std::string& reason) {
-  return {false, "Soubor se nepodařilo uložit:\n" + path + "\n\n" + reason};
+  return {false, notSavedMessage(path, reason)};
 }
 
 class Descriptor {
@@ -288,6 +288,11 @@ bool syncFolder(const Target& target) {
 }
 
 }  // namespace
+
+std::string notSavedMessage(const std::string& path,
+                            const std::string& reason) {
+  return "Soubor se nepodařilo uložit:\n" + path + "\n\n" + reason;
+}
 
 FileWriteResult replaceFile(const std::string& path, std::string_view content) {
   if (path.empty()) return failure(path, "Název souboru je prázdný.");

@@ -35,4 +35,7 @@ struct FileWriteResult {
 // Safe to call from several threads at once.
 FileWriteResult replaceFile(const std::string& path, std::string_view content);
 
+// The message of a save of `path` that wrote nothing, for `reason`.
+std::string notSavedMessage(const std::string& path, const std::string& reason);
+
 }  // namespace slq

@@ -410,7 +410,7 @@ MatrixFileLoad loadChecked(const std::string& path) {
 }
 
 MatrixFileSave notSaved(const std::string& path, const std::string& reason) {
-  return {false, "Soubor se nepodařilo uložit:\n" + path + "\n\n" + reason};
+  return {false, notSavedMessage(path, reason)};
 }
 
 MatrixFileSave saveChecked(const std::string& path, const arma::mat& matrix) {
