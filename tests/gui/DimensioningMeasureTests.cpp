@@ -3,12 +3,10 @@
 // measure table. WindowFacts says where the two differ.
 
 #include <gtest/gtest.h>
-#include <wx/testing.h>
 
 #include <string>
 #include <vector>
 
-#include "common/Text.h"
 #include "gui/DimensioningWindows.h"
 #include "support/Windows.h"
 

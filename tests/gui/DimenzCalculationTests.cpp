@@ -26,7 +26,6 @@ using Texts = std::vector<std::string>;
 const wxColour kPanel4(80, 140, 255);
 const wxColour kPanel5(100, 230, 155);
 
-
 class DimenzCalculation : public slq::test::WindowTest {
  protected:
   Dimenz* open() { return new Dimenz(nullptr, 1); }

@@ -1,8 +1,8 @@
 // The second dimensioning window's calculation behind "Výpočet": its checks
 // and messages in their order, the results without and with measures, the
 // placement of measures and green roofs, storage, costs, the KMZI colours,
-// the rainfall-grid check; all driven through the real controls. Expected numbers are worked out by hand from
-// the reference tables.
+// the rainfall-grid check; all driven through the real controls. Expected
+// numbers are worked out by hand from the reference tables.
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
@@ -27,19 +27,14 @@ using slq::test::ExpectMessage;
 using Texts = std::vector<std::string>;
 using W = Dimenzovani;
 
-
-// Choice items.
+// Choice items, besides those of customSite().
 constexpr int kLocalRainfall = 0;
-constexpr int kBrno = 1;
 constexpr int kPolicka = 3;  // 15-minute depth 16.0 mm
 constexpr int kHousing = 0;  // "Bytové domy"
 constexpr int kCustom = 5;   // "Vlastní"
 constexpr int kRoofs = 0;
-constexpr int kPaved = 1;    // "Komunikace - zpevněné", runoff 0.7/0.8/0.9
 constexpr int kGravel = 4;   // "Štěrkové plochy", 0.3/0.4/0.5, green 1.4
-constexpr int kLawn = 6;     // "Zeleň - trávníky", 0.05/0.1/0.15, green 1.1
 constexpr int kGardens = 8;  // green factor 2
-constexpr int kWater = 10;   // "Vodní plochy", runoff 0, green 2
 
 // Size fields of the measures used here: dry basin TextCtrl2 (area) and
 // TextCtrl3 (volume), retention tank TextCtrl4 and TextCtrl5, underground
@@ -65,17 +60,6 @@ class DimenzovaniCalculation : public slq::test::WindowTest {
       if (r.category >= 0) choose(categoryChoices(w)[r.row - 1], r.category);
       if (r.slope >= 0) slopeChoices(w)[r.row - 1]->SetSelection(r.slope);
     }
-  }
-
-  // "Vlastní" with 1000 m² of paved roads, 2000 m² of lawn and 3000 m² of
-  // water, all "< 1 %", at "Brno".
-  static W* customSite() {
-    W* w = open();
-    fillRows(w, {{1, "1000", kPaved, 0},
-                 {2, "2000", kLawn, 0},
-                 {3, "3000", kWater, 0}});
-    choose(w->Choice3, kBrno);
-    return w;
   }
 
   static void calculate(W* w) { click(w->Button13); }

@@ -58,6 +58,27 @@ inline void chooseType(Dimenzovani* w, int developmentType) {
   choose(w->Choice1, developmentType);
 }
 
+// Choice items of the site below.
+constexpr int kBrno = 1;
+constexpr int kPaved = 1;   // "Komunikace - zpevněné", runoff 0.7/0.8/0.9
+constexpr int kLawn = 6;    // "Zeleň - trávníky", 0.05/0.1/0.15, green 1.1
+constexpr int kWater = 10;  // "Vodní plochy", runoff 0, green 2
+
+// "Vlastní" with 1000 m² of paved roads, 2000 m² of lawn and 3000 m² of
+// water, all "< 1 %", at "Brno".
+inline Dimenzovani* customSite() {
+  auto* w = new Dimenzovani(nullptr, 1);
+  const char* const areas[] = {"1000", "2000", "3000"};
+  const int categories[] = {kPaved, kLawn, kWater};
+  for (int r = 0; r < 3; ++r) {
+    type(areaFields(w)[r], areas[r]);
+    choose(categoryChoices(w)[r], categories[r]);
+    slopeChoices(w)[r]->SetSelection(0);
+  }
+  choose(w->Choice3, kBrno);
+  return w;
+}
+
 // Grid columns of the 17 rain durations.
 inline std::vector<int> depthColumns() {
   return {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18};

@@ -1,18 +1,15 @@
 // The measure-selection and enforcement-tools frames as the main window
-// opens them: hidden, fixed geometry whatever is requested, no catalogue
-// folder until one is handed over and a folder dialog of their own.
+// opens them: hidden, fixed geometry whatever is requested, and a folder
+// dialog of their own.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/settings.h>
 
-#include "RankingWindowDriver.h"
 #include "common/Text.h"
 #include "enforcement/prosazovani.h"
 #include "selection/Vyber.h"
 #include "support/Dialogs.h"
-#include "support/RecordingLauncher.h"
-#include "support/ScratchFolder.h"
 #include "support/Windows.h"
 
 namespace {
@@ -82,25 +79,6 @@ TYPED_TEST(ModuleFrameTest, TakesTheGivenParent) {
 
   EXPECT_EQ(frame->GetParent(), owner);
   EXPECT_FALSE(frame->IsShown());
-}
-
-// The main window's default folder exists and holds the document; a frame
-// that was handed no folder must still ask for one instead of looking
-// anywhere on its own.
-TYPED_TEST(ModuleFrameTest, AFrameHandedNoFolderAsksForOneAtItsFirstDocument) {
-  slq::test::ScratchFolder scratch;  // the working directory
-  slq::test::RecordingLauncher launcher;
-  TypeParam* frame = this->openAsMainWindowDoes();
-  frame->Show(true);
-  slq::test::ranking::pick(frame, 1, 0);
-  wxBitmapButton* first = slq::test::ranking::pictureButtons(frame)[0];
-  scratch.makeFolder("HDV", {first->GetToolTipText() + ".pdf"});
-
-  wxTEST_DIALOG(slq::test::ranking::click(first),
-                slq::test::ExpectFolderDialog::cancel(),
-                slq::test::ExpectMessage(
-                    slq::utf8("Zvolené opatření HDV nebylo nalezeno.")));
-  EXPECT_TRUE(launcher.opened().empty());
 }
 
 TYPED_TEST(ModuleFrameTest, ShowingKeepsTheFixedClientSize) {

@@ -10,14 +10,12 @@
 #include <wx/grid.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "common/model/NumberText.h"
@@ -25,8 +23,8 @@
 #include "dimensioning/Dimenzovani.h"
 #include "dimensioning/ResultDisplay.h"
 #include "dimensioning/model/DimensioningKernels.h"
-#include "dimensioning/model/RainfallGrid.h"
 #include "dimensioning/model/ReferenceTables.h"
+#include "gui/DimensioningWindows.h"
 #include "gui/DimenzDriver.h"
 #include "gui/DimenzovaniDriver.h"
 #include "gui/RandomSession.h"
@@ -35,8 +33,13 @@
 namespace {
 
 using namespace slq::test::dimensioning;
+using slq::test::dimenz::inputFields;
+using slq::test::dimenz::resultFields;
+using slq::test::dimenz::sizeFields;
+using slq::test::dimenzovani::inputFields;
+using slq::test::dimenzovani::resultFields;
+using slq::test::dimenzovani::sizeFields;
 using Texts = std::vector<std::string>;
-
 
 bool allDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
@@ -73,13 +76,6 @@ bool isCost(std::string_view text) {
 using slq::ResultFields;
 using slq::ResultPanelFields;
 
-// The eleven fields that a press clears, rating words aside.
-std::vector<wxTextCtrl*> clearedBy(const ResultFields& f) {
-  return {f.without.peak,  f.without.specific, f.without.volume, f.without.kmzi,
-          f.with.peak,     f.with.specific,    f.with.volume,    f.with.kmzi,
-          f.costs.minimum, f.costs.maximum,    f.costs.average};
-}
-
 // What sets the two windows apart for a session, beyond the controls and
 // rules of WindowFacts.
 template <typename Window>
@@ -114,16 +110,7 @@ struct Facts<Dimenz> {
     };
   }
 
-  static std::vector<wxTextCtrl*> inputs(Dimenz* w) {
-    return slq::test::dimenz::inputFields(w);
-  }
-  static std::vector<wxTextCtrl*> sizes(Dimenz* w) {
-    return slq::test::dimenz::sizeFields(w);
-  }
   static wxButton* calculateButton(Dimenz* w) { return w->Button7; }
-  static double designDepth(Dimenz* w) {
-    return slq::readNumber(textOf(w->TextCtrl1));
-  }
   static bool depthMissing(Dimenz*) { return false; }
 
   static ResultFields results(Dimenz* w) {
@@ -151,20 +138,8 @@ struct Facts<Dimenzovani> {
     return isFixed(text, volumeDecimals) && slq::readNumber(text) == 0;
   }
 
-  // "Vlastní" with 1000 m² of paved roads, 2000 m² of lawn and 3000 m² of
-  // water, all "< 1 %", at "Brno".
-  static Dimenzovani* open() {
-    Dimenzovani* w = new Dimenzovani(nullptr, 1);
-    const std::array<const char*, 3> areas = {"1000", "2000", "3000"};
-    const std::array<int, 3> categories = {1, 6, 10};
-    for (int r = 0; r < 3; ++r) {
-      type(areaFields(w)[r], areas[r]);
-      choose(categoryChoices(w)[r], categories[r]);
-      slopeChoices(w)[r]->SetSelection(0);
-    }
-    choose(w->Choice3, 1);
-    return w;
-  }
+  // A complete site, so that many runs get through their checks.
+  static Dimenzovani* open() { return slq::test::dimenzovani::customSite(); }
 
   // Editing a depth of the grid or typing the percentage, and a total that
   // matches the rows.
@@ -188,17 +163,7 @@ struct Facts<Dimenzovani> {
     };
   }
 
-  static std::vector<wxTextCtrl*> inputs(Dimenzovani* w) {
-    return slq::test::dimenzovani::inputFields(w);
-  }
-  static std::vector<wxTextCtrl*> sizes(Dimenzovani* w) {
-    return slq::test::dimenzovani::sizeFields(w);
-  }
   static wxButton* calculateButton(Dimenzovani* w) { return w->Button13; }
-  static double designDepth(Dimenzovani* w) {
-    return slq::readNumber(
-        w->Grid2->GetCellValue(0, slq::kDesignDepthGridColumn).utf8_string());
-  }
   static bool depthMissing(Dimenzovani* w) {
     for (const std::string& depth : slq::test::dimenzovani::depths(w))
       if (!(slq::readNumber(depth) > 0)) return true;
@@ -213,20 +178,24 @@ struct Facts<Dimenzovani> {
   }
 };
 
+// The 15-minute design depth, mm.
+template <typename Window>
+double designDepth(Window* w) {
+  return slq::readNumber(WindowFacts<Window>::designDepth(w));
+}
+
 template <typename Window>
 SessionControls sessionControls(Window* w) {
   using F = Facts<Window>;
   using Controls = WindowFacts<Window>;
   SessionControls c = commonSessionControls(w);
   c.total = Controls::total(w);
-  c.sizes = F::sizes(w);
+  c.sizes = sizeFields(w);
   c.station = Controls::station(w);
   c.clear = Controls::clear(w);
   c.edit = Controls::edit(w);
   c.calculate = F::calculateButton(w);
-  c.rainfallMissing = [w] {
-    return F::designDepth(w) == 0 || F::depthMissing(w);
-  };
+  c.rainfallMissing = [w] { return designDepth(w) == 0 || F::depthMissing(w); };
   F::addOwnControls(w, c);
   return c;
 }
@@ -262,9 +231,9 @@ Site siteOf(Window* w) {
   s.stationChosen = Controls::station(w)->GetSelection() >= 0;
   s.total = slq::readNumber(textOf(Controls::total(w)));
   s.singleTotal = slq::readSingle(textOf(Controls::total(w)));
-  s.designDepth = F::designDepth(w);
+  s.designDepth = designDepth(w);
   s.depthMissing = F::depthMissing(w);
-  for (wxTextCtrl* field : F::sizes(w))
+  for (wxTextCtrl* field : sizeFields(w))
     if (Controls::kUntickedSizesCount || field->IsEnabled())
       s.sizes += std::fabs(slq::readNumber(textOf(field)));
   s.developmentType = w->Choice1->GetSelection();
@@ -420,7 +389,7 @@ void checkPress(Window* w, const Texts& shown, Presses& presses) {
   if (const char* check = stoppingCheck<Window>(site)) {
     ++presses.stopped;
     EXPECT_EQ(shown, Texts{check});
-    for (wxTextCtrl* field : clearedBy(fields))
+    for (wxTextCtrl* field : resultFields(w))
       EXPECT_EQ(textOf(field), "") << field->GetName();
     return;
   }
@@ -457,15 +426,7 @@ void checkPress(Window* w, const Texts& shown, Presses& presses) {
 template <typename Window>
 class RandomSessionTest : public slq::test::WindowTest {};
 
-struct WindowNames {
-  template <typename Window>
-  static std::string GetName(int) {
-    return std::is_same_v<Window, Dimenz> ? "Dimenz" : "Dimenzovani";
-  }
-};
-
-using DimensioningWindows = ::testing::Types<Dimenz, Dimenzovani>;
-TYPED_TEST_SUITE(RandomSessionTest, DimensioningWindows, WindowNames);
+TYPED_TEST_SUITE(RandomSessionTest, BothWindows, WindowName);
 
 TYPED_TEST(RandomSessionTest, EveryPressShowsWhatTheSiteAllowsAndNothingElse) {
   using F = Facts<TypeParam>;
@@ -482,14 +443,11 @@ TYPED_TEST(RandomSessionTest, EveryPressShowsWhatTheSiteAllowsAndNothingElse) {
   const Site start = siteOf(w);
   EXPECT_EQ(stoppingCheck<TypeParam>(start), nullptr);
   EXPECT_TRUE(allNumbers(expectedAfterChecks(start)));
-  Texts shown;
-  wxTEST_DIALOG(click(F::calculateButton(w)), RecordMessage(&shown).Optional(),
-                RecordMessage(&shown).Optional());
-  checkPress(w, shown, presses);
+  checkPress(w, boxesOf([w] { click(F::calculateButton(w)); }), presses);
 
   RandomSession session(sessionControls(w), *seed);
   runSession(
-      w, [w] { return F::inputs(w); }, session, F::steps,
+      w, [w] { return inputFields(w); }, session, F::steps,
       [&](const Texts& boxes) { checkPress(w, boxes, presses); });
   if (this->HasFailure()) return;  // the session ended at the failing step
   // Whatever the seed, a session this long presses "Výpočet" about once in

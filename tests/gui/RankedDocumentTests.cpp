@@ -127,6 +127,20 @@ TYPED_TEST(RankedDocuments, EachButtonOpensTheDocumentNamedByItsTooltip) {
   EXPECT_EQ(w->myDIRPath, folder);
 }
 
+// The main window's default folder, HDV in the working directory (the
+// scratch folder), exists and holds the document; a window that was handed
+// no folder must still ask for one instead of looking anywhere on its own.
+TYPED_TEST(RankedDocuments, AFrameHandedNoFolderAsksForOneAtItsFirstDocument) {
+  TypeParam* w = openWindow<TypeParam>();
+  pick(w, 1, 0);
+  wxBitmapButton* first = pictureButtons(w)[0];
+  this->scratch.makeFolder("HDV", {first->GetToolTipText() + ".pdf"});
+
+  wxTEST_DIALOG(click(first), ExpectFolderDialog::cancel(),
+                ExpectMessage(this->notFound()));
+  EXPECT_TRUE(this->opened().empty());
+}
+
 // The folder handed over before the window is shown is the one looked in.
 TYPED_TEST(RankedDocuments, TheFolderAssignedBeforeShowingIsLookedIn) {
   using F = Facts<TypeParam>;

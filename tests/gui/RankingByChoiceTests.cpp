@@ -148,8 +148,7 @@ void forEveryCase(Check check) {
     Window* w = openWindow<Window>();
     Ranked<Window>::load(w, c);
     check(w, c);
-    w->Destroy();
-    slq::test::flushEvents();
+    slq::test::destroyNow(w);
   }
 }
 

@@ -209,7 +209,8 @@ struct Form<prosazovani> {
     return {{w->Menu1, "Nápověda", {{w->MenuItem1, "O modulu", ""}}}};
   }
   // Step by step: frames, labels, info buttons, choices, pictures, scores.
-  static std::vector<wxWindow*> creationOrder(prosazovani* w) {
+  // The window both creates these and numbers their ids in this order.
+  static std::vector<wxWindow*> controls(prosazovani* w) {
     std::vector<wxWindow*> order = {w->StaticBox1, w->StaticBox2,
                                     w->StaticBox3};
     for (wxStaticText* label : criterionLabels(w)) order.push_back(label);
@@ -217,6 +218,10 @@ struct Form<prosazovani> {
     for (wxChoice* choice : choices(w)) order.push_back(choice);
     for (wxBitmapButton* button : pictureButtons(w)) order.push_back(button);
     for (wxStaticText* label : scoreLabels(w)) order.push_back(label);
+    return order;
+  }
+  static std::vector<wxWindow*> creationOrder(prosazovani* w) {
+    std::vector<wxWindow*> order = controls(w);
     order.push_back(w->StatusBar1);
     order.push_back(w->DirDialog1);
     return order;
@@ -511,13 +516,7 @@ class ProsazovaniForm : public slq::test::NewWindowTest<prosazovani> {};
 // In the order the ids are declared; the menu item and the status bar close
 // the list.
 TEST_F(ProsazovaniForm, ControlKHasIdK) {
-  std::vector<wxWindow*> controls = {w->StaticBox1, w->StaticBox2,
-                                     w->StaticBox3};
-  for (wxStaticText* label : criterionLabels(w)) controls.push_back(label);
-  for (wxButton* button : infoButtons(w)) controls.push_back(button);
-  for (wxChoice* choice : choices(w)) controls.push_back(choice);
-  for (wxBitmapButton* button : pictureButtons(w)) controls.push_back(button);
-  for (wxStaticText* label : scoreLabels(w)) controls.push_back(label);
+  const std::vector<wxWindow*> controls = Form<prosazovani>::controls(w);
 
   const std::vector<long> ids = IdsOf::all();
   ASSERT_EQ(ids.size(), 53u);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "RankingWindowDriver.h"
-#include "common/Text.h"
 #include "support/HelpBoxes.h"
 #include "support/Windows.h"
 

@@ -32,9 +32,10 @@
 
 namespace slq::test::ranking {
 
-// Choices and buttons are worked as in every other window.
+// Choices, buttons and menus are worked as in every other window.
 using dimensioning::choose;
 using dimensioning::click;
+using dimensioning::menu;
 
 // What differs between the windows. Both have criteria 1 to 4 and rank
 // positions 1 to 17; the `more...` lists hold the numbered controls each
@@ -163,12 +164,6 @@ Window* openWindow() {
 template <typename Window>
 void pick(Window* w, int criterion, int option) {
   choose(choices(w).at(criterion - 1), option);
-}
-
-inline void menu(wxFrame* w, wxMenuItem* item) {
-  wxCommandEvent event(wxEVT_MENU, item->GetId());
-  event.SetEventObject(w);
-  w->ProcessWindowEvent(event);
 }
 
 // Whether `button` shows exactly the picture drawn by `xpm`.

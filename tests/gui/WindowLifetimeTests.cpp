@@ -16,7 +16,9 @@
 namespace {
 
 template <typename Window>
-Window* openWindow();
+Window* openWindow() {
+  return new Window(nullptr, 1);
+}
 
 template <>
 SetPatMat* openWindow<SetPatMat>() {
@@ -28,26 +30,6 @@ template <>
 Param_mat* openWindow<Param_mat>() {
   static const arma::mat matrix = slq::test::editor::builtInMatrix();
   return new Param_mat(&matrix, nullptr);
-}
-
-template <>
-Dimenz* openWindow<Dimenz>() {
-  return new Dimenz(nullptr, 1);
-}
-
-template <>
-Dimenzovani* openWindow<Dimenzovani>() {
-  return new Dimenzovani(nullptr, 1);
-}
-
-template <>
-Vyber* openWindow<Vyber>() {
-  return new Vyber(nullptr, 1);
-}
-
-template <>
-prosazovani* openWindow<prosazovani>() {
-  return new prosazovani(nullptr, 1);
 }
 
 template <typename Window>

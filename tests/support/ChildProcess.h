@@ -25,7 +25,9 @@ struct ChildOutcome {
 };
 
 // Starts `work` in a forked child; wait() hands back what it returned. The
-// child ends without running the parent's exit handlers.
+// child ends without running the parent's exit handlers. One not waited for,
+// as when a test stops at a failed assertion, is killed rather than awaited,
+// so that a child waiting for its parent cannot hang the run.
 class ChildProcess {
  public:
   explicit ChildProcess(const std::function<std::string()>& work) {
@@ -47,11 +49,12 @@ class ChildProcess {
     m_output = pipe[0];
     if (m_pid < 0) ::close(m_output);
   }
-  ~ChildProcess() { wait(); }
+  ~ChildProcess() {
+    if (m_pid > 0) ::kill(m_pid, SIGKILL);
+    wait();
+  }
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
-
-  bool started() const { return m_pid > 0; }
 
   ChildOutcome wait() {
     if (m_pid <= 0) return m_outcome;
@@ -88,6 +91,14 @@ inline bool becomeNobody() {
   return ::geteuid() == 0 && ::setgroups(0, nullptr) == 0 &&
          ::setresgid(kNobody, kNobody, kNobody) == 0 &&
          ::setresuid(kNobody, kNobody, kNobody) == 0;
+}
+
+// Runs `work` in a child process as nobody; the output is "no nobody" where
+// the child cannot become nobody.
+inline ChildOutcome runAsNobody(const std::function<std::string()>& work) {
+  return runInChild([&] {
+    return becomeNobody() ? work() : std::string("no nobody");
+  });
 }
 
 }  // namespace slq::test

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <random>
 #include <set>
@@ -500,10 +499,8 @@ TEST(MatrixFile, AFileTheUserMayNotReadIsSaidToBeSo) {
   ASSERT_EQ(::chmod(lockedAway.c_str(), 0644), 0);
 
   for (const std::string& path : {privateFile, lockedAway}) {
-    const slq::test::ChildOutcome reader = slq::test::runInChild([&] {
-      return slq::test::becomeNobody() ? slq::loadMatrixFile(path).message
-                                       : std::string("no nobody");
-    });
+    const slq::test::ChildOutcome reader = slq::test::runAsNobody(
+        [&] { return slq::loadMatrixFile(path).message; });
     EXPECT_EQ(reader.output, "Soubor nelze načíst:\n" + path +
                                  "\n\nKe čtení souboru nemáte oprávnění.");
     EXPECT_TRUE(slq::loadMatrixFile(path).accepted());  // for its owner

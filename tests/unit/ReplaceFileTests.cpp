@@ -9,7 +9,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -28,9 +27,23 @@ using slq::test::becomeNobody;
 using slq::test::ChildOutcome;
 using slq::test::kNobody;
 using slq::test::readAll;
+using slq::test::runAsNobody;
 using slq::test::runInChild;
 using slq::test::TempFolder;
 using Names = std::set<std::string>;
+
+// The user's file-creation mask set for one test and put back after it,
+// whatever way the test ends.
+class UmaskFor {
+ public:
+  explicit UmaskFor(mode_t mask) : m_previous(::umask(mask)) {}
+  ~UmaskFor() { ::umask(m_previous); }
+  UmaskFor(const UmaskFor&) = delete;
+  UmaskFor& operator=(const UmaskFor&) = delete;
+
+ private:
+  mode_t m_previous;
+};
 
 TEST(ReplaceFile, WritesANewFileAndLeavesNothingElseBehind) {
   TempFolder folder;
@@ -97,10 +110,8 @@ TEST(ReplaceFile, WhatTheModeForbidsIsSaidAsSuch) {
        "Do této složky nelze zapisovat."},
   };
   for (const auto& c : cases) {
-    const ChildOutcome saver = runInChild([&] {
-      return becomeNobody() ? slq::replaceFile(c.path, "new").problem
-                            : std::string("no nobody");
-    });
+    const ChildOutcome saver =
+        runAsNobody([&] { return slq::replaceFile(c.path, "new").problem; });
     EXPECT_EQ(saver.output,
               "Soubor se nepodařilo uložit:\n" + c.path + "\n\n" + c.cause);
   }
@@ -163,7 +174,7 @@ mode_t permissionsOf(const std::string& path) {
 }
 
 TEST(ReplaceFile, KeepsThePermissionBitsOfTheReplacedFile) {
-  const mode_t previousMask = ::umask(022);
+  const UmaskFor userMask(022);
   for (const mode_t mode : {0600, 0640, 0664, 0666, 0751, 0700}) {
     SCOPED_TRACE(testing::Message() << std::oct << mode);
     TempFolder folder;
@@ -177,7 +188,6 @@ TEST(ReplaceFile, KeepsThePermissionBitsOfTheReplacedFile) {
   TempFolder folder;
   ASSERT_TRUE(slq::replaceFile(folder.file("nová.txt"), "new").written);
   EXPECT_EQ(permissionsOf(folder.file("nová.txt")), 0644u);
-  ::umask(previousMask);
 }
 
 TEST(ReplaceFile, KeepsTheOwnerAndGroupWhereTheSaverMaySetThem) {
@@ -204,10 +214,8 @@ TEST(ReplaceFile, ASaverWhoMayNotKeepTheOwnerDropsTheSetIdBits) {
   const std::string path = folder.write("matice.txt", "old");
   ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
   ASSERT_EQ(::chmod(path.c_str(), 06666), 0);
-  const ChildOutcome saver = runInChild([&] {
-    return becomeNobody() ? slq::replaceFile(path, "new").problem
-                          : std::string("no nobody");
-  });
+  const ChildOutcome saver =
+      runAsNobody([&] { return slq::replaceFile(path, "new").problem; });
   ASSERT_TRUE(saver.exited);
   ASSERT_EQ(saver.output, "");
   struct stat replaced {};
@@ -326,7 +334,7 @@ class ReadOnlyFileSystem : public ::testing::Test {
     if (::mount("slq-test", m_mount.c_str(), "tmpfs", 0, "size=64k") != 0)
       GTEST_SKIP() << "no way to mount a file system here";
     m_mounted = true;
-    std::ofstream(m_mount + "/matice.txt") << "old";
+    m_folder.write("ro/matice.txt", "old");
     ASSERT_EQ(::mount(nullptr, m_mount.c_str(), nullptr,
                       MS_REMOUNT | MS_RDONLY, nullptr),
               0);
@@ -497,7 +505,7 @@ TEST(ReplaceFile, EachFailingStepIsSaidInItsOwnWordsAndKeepsNoTemporaryFile) {
 // it, and tries to read it, while a private file is saved again and again.
 TEST(ReplaceFile, APrivateFileIsReadableByNoOneElseWhileItIsSaved) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to watch as another user";
-  const mode_t previousMask = ::umask(022);
+  const UmaskFor userMask(022);
   TempFolder folder;
   ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
   const std::string path = folder.write("matice.txt", "old");
@@ -553,7 +561,6 @@ TEST(ReplaceFile, APrivateFileIsReadableByNoOneElseWhileItIsSaved) {
   EXPECT_EQ(watcher.wait().output,
             std::to_string(kSaves) + " seen, 0 open to others, 0 opened");
   EXPECT_EQ(permissionsOf(path), 0600u);
-  ::umask(previousMask);
 }
 
 // A new name takes read and write for all, less whatever the user's mask
@@ -563,7 +570,7 @@ TEST(ReplaceFile, ANewFileTakesTheModeTheUserMaskLeaves) {
     mode_t mask;
     mode_t mode;
   } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}, {0277, 0400}};
-  const mode_t previousMask = ::umask(022);
+  const UmaskFor userMask(022);
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::oct << c.mask);
     ::umask(c.mask);
@@ -572,7 +579,6 @@ TEST(ReplaceFile, ANewFileTakesTheModeTheUserMaskLeaves) {
     EXPECT_EQ(permissionsOf(folder.file("nová.txt")), c.mode);
     EXPECT_EQ(readAll(folder.file("nová.txt")), "new");
   }
-  ::umask(previousMask);
 }
 
 // Saves from several threads at once, to names of their own and to one
