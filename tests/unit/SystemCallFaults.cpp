@@ -29,19 +29,26 @@ void superviseCalls(std::future<int> listenerFuture,
     seccomp_notif request{};
     if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0) {
       if (errno == EINTR || errno == ENOENT) continue;
-      return;
+      break;
     }
     seccomp_notif_resp response{};
     response.id = request.id;
     response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
     const int count = ++counts[request.data.nr];
     for (const SystemCallFault& fault : faults)
-      if (fault.call == request.data.nr && fault.occurrence == count) {
+      if (fault.call == request.data.nr &&
+          (fault.occurrence == kEveryCall || fault.occurrence == count)) {
         response.flags = 0;
         response.error = -fault.error;
       }
-    ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &response);
+    // ENOENT: the caller was interrupted and no longer waits.
+    if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &response) != 0 &&
+        errno != ENOENT)
+      break;
   }
+  // Without a listener the kernel fails every handed-over call with ENOSYS,
+  // the waiting one included, so the test sees a wrong result, not a hang.
+  ::close(listener);
 }
 
 }  // namespace
