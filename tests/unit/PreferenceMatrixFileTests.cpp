@@ -156,6 +156,28 @@ TEST(MatrixFile, PathsWithCzechLettersWork) {
   EXPECT_TRUE(slq::loadMatrixFile(path).accepted());
 }
 
+// Names from an older disk may be Latin-2: the file is saved and loaded
+// under exactly its bytes, and a message shows what UTF-8 cannot carry as
+// U+FFFD, so that the text stays valid.
+TEST(MatrixFile, ANameThatIsNotUtf8IsSavedLoadedAndShownInMessages) {
+  TempFolder folder;
+  const std::string path = folder.file("matice\xE8.txt");
+  ASSERT_TRUE(slq::saveMatrixFile(path, fixtureMatrix()).saved);
+  EXPECT_EQ(folder.names(), std::set<std::string>{"matice\xE8.txt"});
+  const auto load = slq::loadMatrixFile(path);
+  EXPECT_TRUE(load.accepted()) << load.message;
+
+  const std::string missing = folder.file("chyb\xED.txt");
+  EXPECT_EQ(slq::loadMatrixFile(missing).message,
+            "Soubor nelze načíst:\n" + folder.path() +
+                "/chyb\uFFFD.txt\n\nSoubor neexistuje.");
+  EXPECT_EQ(slq::saveMatrixFile(folder.file("chyb\xED/m.txt"),
+                                fixtureMatrix())
+                .message,
+            "Soubor se nepodařilo uložit:\n" + folder.path() +
+                "/chyb\uFFFD/m.txt\n\nSložka neexistuje.");
+}
+
 // A save holds the bytes it would write against the loader's own rule, so
 // it never replaces a loadable file by one that Load refuses. Fourteen
 // decimals round the largest doubles up to a text beyond the range, which
@@ -487,7 +509,10 @@ TEST(MatrixFile, RefusesPathsThatAreNoReadableFile) {
 // A file, or a folder on its way, that the user may not read, as another
 // user finds it.
 TEST(MatrixFile, AFileTheUserMayNotReadIsSaidToBeSo) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  if (const std::string why =
+          slq::test::whyUserCannotReachTemporaryFiles(slq::test::kNobody);
+      !why.empty())
+    GTEST_SKIP() << why;
   TempFolder folder;
   ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
   const std::string text = textOf(fixtureMatrix());

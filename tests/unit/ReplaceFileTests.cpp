@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "common/model/ReplaceFile.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
+#include "unit/FailingAllocation.h"
 #include "unit/SystemCallFaults.h"
 
 namespace {
@@ -27,9 +30,13 @@ using slq::test::becomeNobody;
 using slq::test::ChildOutcome;
 using slq::test::kNobody;
 using slq::test::readAll;
+using slq::test::runAs;
 using slq::test::runAsNobody;
 using slq::test::runInChild;
 using slq::test::TempFolder;
+using slq::test::whyUserCannotReachTemporaryFiles;
+using slq::test::kEveryCall;
+using slq::test::SystemCallFault;
 using Names = std::set<std::string>;
 
 // The user's file-creation mask set for one test and put back after it,
@@ -44,6 +51,27 @@ class UmaskFor {
  private:
   mode_t m_previous;
 };
+
+// A save of `path` in a child process in which `faults` are in place: "written|"
+// or "not written|", followed by the problem. Where the faults cannot be put
+// in place, it says why, which fails the test that expects an outcome.
+std::string saveWithFaults(const std::string& path,
+                           const std::vector<SystemCallFault>& faults,
+                           const std::string& content = "new") {
+  return runInChild([&] {
+           if (const std::string why = slq::test::injectFaults(faults);
+               !why.empty())
+             return "faults not in place: " + why;
+           const auto result = slq::replaceFile(path, content);
+           return (result.written ? "written|" : "not written|") +
+                  result.problem;
+         })
+      .output;
+}
+
+const std::string kNoAccessList =
+    "Novému souboru nelze dát seznam oprávnění (ACL), který má původní "
+    "soubor.";
 
 TEST(ReplaceFile, WritesANewFileAndLeavesNothingElseBehind) {
   TempFolder folder;
@@ -88,8 +116,10 @@ TEST(ReplaceFile, AReadOnlyFolderIsReportedAndKeepsNoTemporaryFile) {
 // What permission bits forbid, as a user they bind finds it; root ignores
 // them, so the saver is nobody.
 TEST(ReplaceFile, WhatTheModeForbidsIsSaidAsSuch) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   TempFolder folder;
+  if (const std::string why = whyUserCannotReachTemporaryFiles(kNobody);
+      !why.empty())
+    GTEST_SKIP() << why;
   ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
   const std::string protectedFile = folder.write("matice.txt", "old");
   ASSERT_EQ(::chmod(protectedFile.c_str(), 0444), 0);
@@ -119,6 +149,46 @@ TEST(ReplaceFile, WhatTheModeForbidsIsSaidAsSuch) {
   EXPECT_EQ(folder.names(), before);
   EXPECT_EQ(folder.names("zavřená"), Names{});
   EXPECT_EQ(folder.names("jen pro čtení"), Names{});
+}
+
+// A folder we may write but not list takes the file, but cannot be opened
+// to be synced: the save says that it may not survive a crash.
+TEST(ReplaceFile, AFolderThatCannotBeReadTakesTheFileButCannotBeSynced) {
+  TempFolder folder;
+  if (const std::string why = whyUserCannotReachTemporaryFiles(kNobody);
+      !why.empty())
+    GTEST_SKIP() << why;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  std::filesystem::create_directory(folder.file("schránka"));
+  ASSERT_EQ(::chmod(folder.file("schránka").c_str(), 0733), 0);
+  const std::string path = folder.file("schránka/matice.txt");
+  const ChildOutcome saver = runAsNobody([&] {
+    const auto result = slq::replaceFile(path, "new");
+    return (result.written ? "written|" : "not written|") + result.problem;
+  });
+  EXPECT_EQ(saver.output,
+            "written|Soubor byl uložen:\n" + path +
+                "\n\nZápis na disk se ale nepodařilo dokončit; po výpadku "
+                "systému se může vrátit stav před uložením. Ke čtení složky "
+                "nemáte oprávnění.");
+  EXPECT_EQ(readAll(path), "new");
+  EXPECT_EQ(folder.names("schránka"), Names{"matice.txt"});
+}
+
+// A name from an older disk may hold bytes that are not UTF-8. The file is
+// saved under exactly those bytes, and a message shows them so that the
+// user's UTF-8 text stays valid.
+TEST(ReplaceFile, ANameThatIsNotUtf8IsSavedUnderItsOwnBytes) {
+  TempFolder folder;
+  const std::string path = folder.file("matice\xE8.txt");
+  EXPECT_TRUE(slq::replaceFile(path, "new").written);
+  EXPECT_EQ(folder.names(), Names{"matice\xE8.txt"});
+  EXPECT_EQ(readAll(path), "new");
+
+  const std::string missing = folder.file("chyb\xED/matice\xE8.txt");
+  EXPECT_EQ(slq::replaceFile(missing, "new").problem,
+            "Soubor se nepodařilo uložit:\n" + folder.path() +
+                "/chyb\uFFFD/matice\uFFFD.txt\n\nSložka neexistuje.");
 }
 
 TEST(ReplaceFile, FailuresAreReportedWithTheirCause) {
@@ -205,24 +275,47 @@ TEST(ReplaceFile, KeepsTheOwnerAndGroupWhereTheSaverMaySetThem) {
   EXPECT_EQ(readAll(path), "new");
 }
 
-// A saver who may not give the file to its owner writes it as their own,
-// without the set-user-id bit meant for somebody else.
-TEST(ReplaceFile, ASaverWhoMayNotKeepTheOwnerDropsTheSetIdBits) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-  TempFolder folder;
-  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
-  const std::string path = folder.write("matice.txt", "old");
-  ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
-  ASSERT_EQ(::chmod(path.c_str(), 06666), 0);
-  const ChildOutcome saver =
-      runAsNobody([&] { return slq::replaceFile(path, "new").problem; });
-  ASSERT_TRUE(saver.exited);
-  ASSERT_EQ(saver.output, "");
-  struct stat replaced {};
-  ASSERT_EQ(::stat(path.c_str(), &replaced), 0);
-  EXPECT_EQ(replaced.st_uid, kNobody);
-  EXPECT_EQ(replaced.st_mode & 07777, 0666u);
-  EXPECT_EQ(readAll(path), "new");
+// A saver who may not give the file to its owner, or to its group, writes
+// it as their own, without what was meant for the owner or group it had: a
+// set-id bit, or the group's permission, which would otherwise go to the
+// saver's group.
+TEST(ReplaceFile, ASaverWhoMayNotKeepTheOwnerOrGroupDropsWhatWasMeantForThem) {
+  constexpr uid_t kSomeone = 1001;
+  const struct {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    uid_t saver;
+    mode_t saved;
+  } cases[] = {
+      {"another owner and group", 1234, 5678, 06666, kNobody, 0606},
+      {"the saver's file in a group they are not in", kSomeone, 2000, 0640,
+       kSomeone, 0600},
+      {"the saver's file in their own group", kSomeone, kSomeone, 02660,
+       kSomeone, 02660},
+  };
+  if (const std::string why = whyUserCannotReachTemporaryFiles(kSomeone);
+      !why.empty())
+    GTEST_SKIP() << why;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const std::string path = folder.write("matice.txt", "old");
+    ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    const ChildOutcome saver = runAs(c.saver, c.saver, [&] {
+      return slq::replaceFile(path, "new").problem;
+    });
+    ASSERT_EQ(saver.output, "");
+    struct stat replaced {};
+    ASSERT_EQ(::stat(path.c_str(), &replaced), 0);
+    EXPECT_EQ(replaced.st_uid, c.saver);
+    EXPECT_EQ(replaced.st_gid, c.group == c.saver ? c.group : c.saver);
+    EXPECT_EQ(replaced.st_mode & 07777, c.saved);
+    EXPECT_EQ(readAll(path), "new");
+  }
 }
 
 TEST(ReplaceFile, SavesThroughALinkToTheFileItPointsTo) {
@@ -360,6 +453,112 @@ TEST_F(ReadOnlyFileSystem, IsNamedAsSuchNotAsAProtectedFile) {
   EXPECT_EQ(readAll(m_mount + "/matice.txt"), "old");
 }
 
+// ---- Access lists ----------------------------------------------------------
+
+// The access list of `path` as getfacl shows it, users and groups by
+// number.
+std::string accessListOf(const std::string& path) {
+  return slq::test::runProgram({"getfacl", "--omit-header", "--numeric", path})
+      .value_or("getfacl failed");
+}
+
+bool setAccessList(const std::string& path, const std::string& entries) {
+  return slq::test::runProgram({"setfacl", "-m", entries, path}).has_value();
+}
+
+bool haveAccessListTools() {
+  return slq::test::runProgram({"setfacl", "--version"}) &&
+         slq::test::runProgram({"getfacl", "--version"});
+}
+
+// A replaced file keeps exactly its access list, and gets none where it had
+// none; where the saver cannot give it the old group, that group's entry
+// grants nothing, as the saver's own group would otherwise take it over.
+TEST(ReplaceFile, AReplacedFileKeepsExactlyItsAccessList) {
+  if (!haveAccessListTools()) GTEST_SKIP() << "no setfacl and getfacl here";
+  constexpr uid_t kSomeone = 1001;
+  if (const std::string why = whyUserCannotReachTemporaryFiles(kSomeone);
+      !why.empty())
+    GTEST_SKIP() << why;
+  const struct {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    const char* fileEntries;    // empty for none
+    const char* folderDefault;  // empty for none
+    uid_t saver;
+    const char* saved;
+  } cases[] = {
+      {"an entry that shuts a user out", 0, 0, 0644, "u:65534:---", "", 0,
+       "user::rw-\nuser:65534:---\ngroup::r--\nmask::r--\nother::r--\n\n"},
+      {"none where the folder's default would give one", 0, 0, 0600, "",
+       "u:65534:rw", 0, "user::rw-\ngroup::---\nother::---\n\n"},
+      {"a group the saver cannot give the file", kSomeone, 2000, 0640,
+       "u:65534:---", "", kSomeone,
+       "user::rw-\nuser:65534:---\ngroup::---\nmask::r--\nother::---\n\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const std::string path = folder.write("matice.txt", "old");
+    ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    if (*c.fileEntries) {
+      ASSERT_TRUE(setAccessList(path, c.fileEntries));
+    }
+    // Given after the file was made, it would go to a new file only.
+    if (*c.folderDefault) {
+      ASSERT_TRUE(setAccessList(folder.path(), std::string("d:") +
+                                                   c.folderDefault));
+    }
+
+    const ChildOutcome saver = runAs(c.saver, c.saver, [&] {
+      return slq::replaceFile(path, "new").problem;
+    });
+    EXPECT_EQ(saver.output, "");
+    EXPECT_EQ(readAll(path), "new");
+    EXPECT_EQ(accessListOf(path), c.saved);
+  }
+}
+
+TEST(ReplaceFile, AnAccessListThatCannotBeGivenKeepsTheOldFile) {
+  if (!haveAccessListTools()) GTEST_SKIP() << "no setfacl and getfacl here";
+  TempFolder folder;
+  const std::string path = folder.write("matice.txt", "old");
+  ASSERT_TRUE(setAccessList(path, "u:65534:---"));
+  const std::string before = accessListOf(path);
+  EXPECT_EQ(saveWithFaults(path, {{SYS_fsetxattr, 1, EIO}}),
+            "not written|Soubor se nepodařilo uložit:\n" + path + "\n\n" +
+                kNoAccessList);
+  EXPECT_EQ(readAll(path), "old");
+  EXPECT_EQ(accessListOf(path), before);
+  EXPECT_EQ(folder.names(), Names{"matice.txt"});
+}
+
+// A new name gets what any program's new file gets in its folder: the
+// folder's default access list, where it has one, decides, not the user's
+// mask.
+TEST(ReplaceFile, ANewNameGetsWhatAnyNewFileGetsInItsFolder) {
+  if (!haveAccessListTools()) GTEST_SKIP() << "no setfacl and getfacl here";
+  const UmaskFor userMask(022);
+  for (const char* folderDefault : {"d:o::-", "d:u:65534:r,d:o::-"}) {
+    SCOPED_TRACE(folderDefault);
+    TempFolder folder;
+    ASSERT_TRUE(setAccessList(folder.path(), folderDefault));
+    const int reference = ::open(folder.file("jiný program.txt").c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(reference, 0);
+    ::close(reference);
+    ASSERT_TRUE(slq::replaceFile(folder.file("matice.txt"), "new").written);
+    EXPECT_EQ(permissionsOf(folder.file("matice.txt")),
+              permissionsOf(folder.file("jiný program.txt")));
+    EXPECT_EQ(accessListOf(folder.file("matice.txt")),
+              accessListOf(folder.file("jiný program.txt")));
+  }
+}
+
 // ---- Found before anything is written ---------------------------------
 
 // Marks that only root may set; the rename would trip over each of them,
@@ -401,28 +600,34 @@ TEST(ReplaceFile, ImmutableAndAppendOnlyMarksAreFoundBeforeWriting) {
 // In a folder with the sticky bit, as /tmp, only the owner of a file or of
 // the folder may rename over it, however writable both are.
 TEST(ReplaceFile, AStickyFolderKeepsAFileForItsOwner) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+  constexpr uid_t kRoot = 0;
   const struct {
     const char* name;
+    uid_t folderOwner;
     uid_t fileOwner;
-    bool savedByNobody;
+    uid_t saver;
     const char* cause;  // empty where the save goes through
   } cases[] = {
-      {"another user's file", 0, true,
+      {"another user's file", kRoot, kRoot, kNobody,
        "Soubor patří jinému uživateli a v této složce ho smí nahradit jen "
        "jeho vlastník."},
-      {"the saver's own file", kNobody, true, ""},
-      {"a saver who may act for any owner", kNobody, false, ""},
+      {"the saver's own file", kRoot, kNobody, kNobody, ""},
+      {"another user's file in the saver's folder", kNobody, kRoot, kNobody,
+       ""},
+      {"a saver who may act for any owner", kRoot, kNobody, kRoot, ""},
   };
+  if (const std::string why = whyUserCannotReachTemporaryFiles(kNobody);
+      !why.empty())
+    GTEST_SKIP() << why;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
+    ASSERT_EQ(::chown(folder.path().c_str(), c.folderOwner, c.folderOwner), 0);
     const std::string path = folder.write("matice.txt", "old");
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
-    const ChildOutcome saver = runInChild([&] {
-      if (c.savedByNobody && !becomeNobody()) return std::string("no nobody");
+    const ChildOutcome saver = runAs(c.saver, c.saver, [&] {
       return slq::replaceFile(path, "new").problem;
     });
     const std::string cause = c.cause;
@@ -435,20 +640,81 @@ TEST(ReplaceFile, AStickyFolderKeepsAFileForItsOwner) {
   }
 }
 
+// In a folder that everyone may write, such as /tmp, anyone may plant a
+// link under the name a user is about to save to, pointing at one of that
+// user's files. Only a link of the saver's own, or of the folder's owner,
+// is followed there, whatever the machine's own link protection says.
+TEST(ReplaceFile, ALinkPlantedInASharedFolderIsNotFollowed) {
+  constexpr uid_t kRoot = 0, kVictim = 1001;
+  const std::string planted =
+      "Soubor se nepodařilo uložit:\n{}\n\nPod tímto názvem je odkaz jiného "
+      "uživatele. Ve složce, do které smějí zapisovat všichni, se podle něj "
+      "neukládá.";
+  const struct {
+    const char* name;
+    mode_t sharedMode;  // of the folder the link is in, owned by root
+    uid_t linkOwner;
+    uid_t saver;
+    bool followed;
+  } cases[] = {
+      {"planted by another user", 01777, kNobody, kVictim, false},
+      {"planted for root", 01777, kNobody, kRoot, false},
+      {"the saver's own link", 01777, kVictim, kVictim, true},
+      {"the folder owner's link", 01777, kRoot, kVictim, true},
+      {"in a sticky folder others may not write", 01775, kNobody, kVictim,
+       true},
+      {"in a folder without the sticky bit", 0777, kNobody, kVictim, true},
+  };
+  if (const std::string why = whyUserCannotReachTemporaryFiles(kVictim);
+      !why.empty())
+    GTEST_SKIP() << why;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    std::filesystem::create_directory(folder.file("domov"));
+    ASSERT_EQ(::chown(folder.file("domov").c_str(), kVictim, kVictim), 0);
+    ASSERT_EQ(::chmod(folder.file("domov").c_str(), 0700), 0);
+    const std::string important = folder.write("domov/důležité.txt", "secret");
+    ASSERT_EQ(::chown(important.c_str(), kVictim, kVictim), 0);
+    std::filesystem::create_directory(folder.file("sdílená"));
+    ASSERT_EQ(::chmod(folder.file("sdílená").c_str(), c.sharedMode), 0);
+    const std::string link = folder.file("sdílená/matice.txt");
+    std::filesystem::create_symlink(important, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+    const ChildOutcome saver = runAs(c.saver, c.saver, [&] {
+      return slq::replaceFile(link, "new").problem;
+    });
+    std::string refusal = planted;
+    refusal.replace(refusal.find("{}"), 2, link);
+    EXPECT_EQ(saver.output, c.followed ? "" : refusal);
+    EXPECT_EQ(readAll(important), c.followed ? "new" : "secret");
+    EXPECT_EQ(std::filesystem::read_symlink(link), important);
+    EXPECT_EQ(folder.names("sdílená"), Names{"matice.txt"});
+    EXPECT_EQ(folder.names("domov"), Names{"důležité.txt"});
+  }
+}
+
 // ---- Steps that fail ----------------------------------------------------
 
 // Each step's system call made to fail in a child process, as no file
 // system fails on demand.
 TEST(ReplaceFile, EachFailingStepIsSaidInItsOwnWordsAndKeepsNoTemporaryFile) {
-  using slq::test::SystemCallFault;
   const std::string notSaved = "Soubor se nepodařilo uložit:\n";
+  const auto takenNames = [](int count) {
+    std::vector<SystemCallFault> faults;
+    for (int attempt = 1; attempt <= count; ++attempt)
+      faults.push_back({SYS_openat, 1 + attempt, EEXIST});
+    return faults;
+  };
   const struct {
     const char* name;
     std::vector<SystemCallFault> faults;
     bool existing;  // a file stands at the name before
     bool written;
     std::string heading;  // before the path; empty where nothing is said
-    const char* cause;
+    std::string cause;
   } cases[] = {
       {"the file's sync interrupted", {{SYS_fsync, 1, EINTR}}, true, true,
        "", ""},
@@ -457,15 +723,26 @@ TEST(ReplaceFile, EachFailingStepIsSaidInItsOwnWordsAndKeepsNoTemporaryFile) {
       {"both syncs interrupted, one twice",
        {{SYS_fsync, 1, EINTR}, {SYS_fsync, 2, EINTR}, {SYS_fsync, 4, EINTR}},
        false, true, "", ""},
+      // The first opening is the folder's; a name that is taken, even by a
+      // link, is never opened but another one tried.
+      {"a temporary name that is taken", {{SYS_openat, 2, EEXIST}}, true,
+       true, "", ""},
+      {"every temporary name taken", takenNames(16), true, false, notSaved,
+       "Dočasný soubor pro uložení se nepodařilo vytvořit."},
       {"the file cannot be synced", {{SYS_fsync, 1, EIO}}, true, false,
        notSaved, "Chyba při zápisu na zařízení."},
       {"the disk is full", {{SYS_write, 1, ENOSPC}}, true, false, notSaved,
        "Na disku není dost místa."},
-      {"the mode cannot be set", {{SYS_fchmod, 1, EPERM}}, true, false,
-       notSaved, "Novému souboru nelze nastavit oprávnění k přístupu."},
-      {"the mode of a new file cannot be set", {{SYS_fchmod, 1, EPERM}},
-       false, false, notSaved,
-       "Novému souboru nelze nastavit oprávnění k přístupu."},
+      {"the mode fails to be set", {{SYS_fchmod, 1, EIO}}, true, false,
+       notSaved, "Chyba při zápisu na zařízení."},
+      {"the old access list cannot be read", {{SYS_lgetxattr, 1, EIO}}, true,
+       false, notSaved, kNoAccessList},
+      {"an access list the folder gave cannot be taken away",
+       {{SYS_fremovexattr, 1, EIO}}, true, false, notSaved, kNoAccessList},
+      {"a file system without access lists",
+       {{SYS_lgetxattr, kEveryCall, EOPNOTSUPP},
+        {SYS_fremovexattr, kEveryCall, EOPNOTSUPP}},
+       true, true, "", ""},
       {"the rename is not allowed",
        {{SYS_rename, 1, EPERM}, {SYS_renameat, 1, EPERM},
         {SYS_renameat2, 1, EPERM}},
@@ -475,21 +752,16 @@ TEST(ReplaceFile, EachFailingStepIsSaidInItsOwnWordsAndKeepsNoTemporaryFile) {
        "Soubor byl uložen:\n",
        "Zápis na disk se ale nepodařilo dokončit; po výpadku systému se může "
        "vrátit stav před uložením. Chyba při zápisu na zařízení."},
+      // Such a file system keeps no rename to lose.
+      {"a folder the file system cannot sync", {{SYS_fsync, 2, EINVAL}},
+       true, true, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     const std::string path = folder.file("matice.txt");
     if (c.existing) folder.write("matice.txt", "old");
-    const ChildOutcome saver = runInChild([&] {
-      if (const std::string why = slq::test::injectFaults(c.faults);
-          !why.empty())
-        return "skip " + why;
-      const auto result = slq::replaceFile(path, "new");
-      return (result.written ? "written|" : "not written|") + result.problem;
-    });
-    if (saver.output.rfind("skip ", 0) == 0) GTEST_SKIP() << saver.output;
-    EXPECT_EQ(saver.output,
+    EXPECT_EQ(saveWithFaults(path, c.faults),
               (c.written ? "written|" : "not written|") +
                   (c.heading.empty() ? ""
                                      : c.heading + path + "\n\n" + c.cause));
@@ -499,14 +771,78 @@ TEST(ReplaceFile, EachFailingStepIsSaidInItsOwnWordsAndKeepsNoTemporaryFile) {
   }
 }
 
+// vfat, and CIFS or NFS with fixed ids, keep modes and owners of their own
+// and refuse to change them. A save goes on there as long as the new file
+// grants no one more than the old one did.
+TEST(ReplaceFile, AFileSystemThatKeepsItsOwnModesStillTakesSaves) {
+  const UmaskFor userMask(022);
+  const std::vector<SystemCallFault> modesKept{
+      {SYS_fchmod, kEveryCall, EPERM},
+      {SYS_fchown, kEveryCall, EPERM},
+      {SYS_fchownat, kEveryCall, EPERM}};
+  const struct {
+    const char* name;
+    std::optional<mode_t> before;  // none for a new name
+    bool written;
+    mode_t after;
+  } cases[] = {
+      {"a file others may read", 0644, true, 0600},
+      {"a private file", 0600, true, 0600},
+      {"a new name", std::nullopt, true, 0644},
+      // The private temporary file could be read by its owner, the old one
+      // could not.
+      {"a file only its owner may write", 0200, false, 0200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder.file("matice.txt");
+    if (c.before) {
+      folder.write("matice.txt", "old");
+      ASSERT_EQ(::chmod(path.c_str(), *c.before), 0);
+    }
+    EXPECT_EQ(saveWithFaults(path, modesKept),
+              c.written ? "written|"
+                        : "not written|Soubor se nepodařilo uložit:\n" + path +
+                              "\n\nNovému souboru nelze nastavit oprávnění "
+                              "k přístupu.");
+    EXPECT_EQ(readAll(path), c.written ? "new" : "old");
+    EXPECT_EQ(permissionsOf(path), c.after);
+    EXPECT_EQ(folder.names(), Names{"matice.txt"});
+  }
+}
+
+// Whichever allocation fails, the save either ends or throws, and leaves
+// no temporary file behind.
+TEST(ReplaceFile, AFailedAllocationLeavesNoTemporaryFile) {
+  for (const std::size_t size : {1, 16, 64, 256, 1024, 4096, 8192}) {
+    SCOPED_TRACE(size);
+    for (const bool existing : {false, true}) {
+      TempFolder folder;
+      const std::string path = folder.file("matice.txt");
+      if (existing) folder.write("matice.txt", "old");
+      try {
+        const slq::test::FailingAllocation failing(size);
+        slq::replaceFile(path, "new");
+      } catch (const std::bad_alloc&) {
+      }
+      EXPECT_EQ(folder.names(),
+                existing || readAll(path) == "new" ? Names{"matice.txt"}
+                                                   : Names{});
+    }
+  }
+}
+
 // ---- Others and other threads ---------------------------------------------
 
 // Another user watches the folder and looks at every file that appears in
 // it, and tries to read it, while a private file is saved again and again.
 TEST(ReplaceFile, APrivateFileIsReadableByNoOneElseWhileItIsSaved) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to watch as another user";
   const UmaskFor userMask(022);
   TempFolder folder;
+  if (const std::string why = whyUserCannotReachTemporaryFiles(kNobody);
+      !why.empty())
+    GTEST_SKIP() << why;
   ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
   const std::string path = folder.write("matice.txt", "old");
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);

@@ -2,20 +2,21 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/limits.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <utility>
 
+#include "common/model/FileNames.h"
 #include "common/model/SystemErrors.h"
 
 namespace slq {
@@ -23,7 +24,7 @@ namespace {
 
 // What a save was doing when a system call failed; the same error means
 // different things in different steps.
-enum class Step { find, create, setMode, write, rename, syncFolder };
+enum class Step { find, create, setMode, setAccessList, write, rename };
 
 struct StepError {
   Step step;
@@ -31,6 +32,9 @@ struct StepError {
 };
 
 std::string describeError(StepError failed) {
+  if (failed.step == Step::setAccessList)
+    return "Novému souboru nelze dát seznam oprávnění (ACL), který má "
+           "původní soubor.";
   switch (failed.error) {
     case EACCES:
     case EPERM:
@@ -43,9 +47,8 @@ std::string describeError(StepError failed) {
           return "Novému souboru nelze nastavit oprávnění k přístupu.";
         case Step::rename:
           return "Soubor pod tímto názvem nelze nahradit.";
-        case Step::write:
-        case Step::syncFolder:
-          return "Zápis na disk byl odepřen.";
+        default:
+          break;
       }
       break;
     case ENOENT:
@@ -87,21 +90,36 @@ class Descriptor {
 constexpr unsigned kStatusFields = STATX_TYPE | STATX_MODE | STATX_UID |
                                    STATX_GID;
 
+// Where the kernel keeps a file's access list, in its own binary form.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
 // The name a save replaces: an entry of a folder held open, so that every
 // check and the final rename look at the same place.
 struct Target {
   Descriptor folder;
-  bool folderSyncable = false;  // opened for reading, not just as a path
+  bool folderReadable = false;  // opened for reading (and syncing)
   struct statx folderStatus {};
   std::string name;
   bool exists = false;
   struct statx status {};
+  std::string accessList;  // the replaced file's; empty where it has none
 };
 
+// In a folder with the sticky bit that others may write, such as /tmp,
+// anyone may plant a link under the name another user is about to save to.
+// Such a link is followed only where it belongs to the saver or to the
+// folder's owner, as the kernel's link protection has it where it is on.
+bool plantedByAnother(const Target& target) {
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  const uid_t owner = target.status.stx_uid;
+  return (target.folderStatus.stx_mode & kShared) == kShared &&
+         owner != ::geteuid() && owner != target.folderStatus.stx_uid;
+}
+
 // Opens the folder of `path` and finds the entry it names, following
-// symbolic links as the name's last part to the file they point to. The
-// error number, 0 when found (the entry may not exist yet).
-int findTarget(std::string path, Target& target) {
+// symbolic links as the name's last part to the file they point to. Why it
+// cannot be found; empty when found (the entry may not exist yet).
+std::string findTarget(std::string path, Target& target) {
   constexpr int kMaxLinks = 40;  // as the kernel allows on a path
   for (int links = 0;; ++links) {
     const std::size_t slash = path.rfind('/');
@@ -109,36 +127,57 @@ int findTarget(std::string path, Target& target) {
                                : slash == 0               ? "/"
                                                           : path.substr(0, slash);
     target.name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (target.name.empty()) return EISDIR;
+    if (target.name.empty()) return describeSystemError(EISDIR);
 
     target.folder = Descriptor(
         ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    target.folderSyncable = static_cast<bool>(target.folder);
+    target.folderReadable = static_cast<bool>(target.folder);
     // A folder we may write but not list can still take the file.
     if (!target.folder && errno == EACCES)
       target.folder = Descriptor(
           ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!target.folder) return errno;
-    if (::statx(target.folder.get(), "", AT_EMPTY_PATH, kStatusFields,
+    if (!target.folder ||
+        ::statx(target.folder.get(), "", AT_EMPTY_PATH, kStatusFields,
                 &target.folderStatus) != 0)
-      return errno;
+      return describeError({Step::find, errno});
 
     target.exists =
         ::statx(target.folder.get(), target.name.c_str(), AT_SYMLINK_NOFOLLOW,
                 kStatusFields, &target.status) == 0;
-    if (!target.exists) return errno == ENOENT ? 0 : errno;
-    if (!S_ISLNK(target.status.stx_mode)) return 0;
-    if (links == kMaxLinks) return ELOOP;
+    if (!target.exists)
+      return errno == ENOENT ? "" : describeError({Step::find, errno});
+    if (!S_ISLNK(target.status.stx_mode)) return {};
+    if (plantedByAnother(target))
+      return "Pod tímto názvem je odkaz jiného uživatele. Ve složce, do které "
+             "smějí zapisovat všichni, se podle něj neukládá.";
+    if (links == kMaxLinks) return describeSystemError(ELOOP);
 
     std::string link(PATH_MAX, '\0');
     const ssize_t length = ::readlinkat(target.folder.get(),
                                         target.name.c_str(), link.data(),
                                         link.size());
-    if (length < 0) return errno;
-    if (static_cast<std::size_t>(length) >= link.size()) return ENAMETOOLONG;
+    if (length < 0) return describeError({Step::find, errno});
+    if (static_cast<std::size_t>(length) >= link.size())
+      return describeSystemError(ENAMETOOLONG);
     link.resize(static_cast<std::size_t>(length));
     path = link.front() == '/' ? link : folder + "/" + link;
   }
+}
+
+// Reads the access list of the file that is replaced. Through /proc, as
+// there is no call that reads it by folder and name without following a
+// link, and opening the file would need read permission.
+bool readAccessList(Target& target) {
+  const std::string entry = "/proc/self/fd/" +
+                            std::to_string(target.folder.get()) + "/" +
+                            target.name;
+  std::string list(XATTR_SIZE_MAX, '\0');  // as much as any attribute holds
+  const ssize_t size =
+      ::lgetxattr(entry.c_str(), kAccessList, list.data(), list.size());
+  if (size < 0) return errno == ENODATA || errno == EOPNOTSUPP;
+  list.resize(static_cast<std::size_t>(size));
+  target.accessList = std::move(list);
+  return true;
 }
 
 bool hasAttribute(const struct statx& status, std::uint64_t attribute) {
@@ -205,47 +244,101 @@ std::string temporaryName() {
   return name;
 }
 
-// Creates a temporary file in the target's folder that did not exist
-// before; a name that is taken, even by a link, is never opened but another
-// one tried. No one else may open it while the content is written.
-Descriptor createTemporaryFile(const Target& target, std::string& name) {
-  constexpr int kAttempts = 16;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    name = temporaryName();
-    Descriptor fd(::openat(target.folder.get(), name.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           0600));
-    if (fd || errno != EEXIST) return fd;
+// A file in the target's folder that did not exist before, removed again on
+// every way out unless it has taken the target's name.
+class TemporaryFile {
+ public:
+  // A name that is taken, even by a link, is never opened but another one
+  // tried. A file that replaces another is created private; one for a new
+  // name gets what the user's mask or the folder's default access list
+  // gives any new file.
+  explicit TemporaryFile(const Target& target)
+      : m_folder(target.folder.get()) {
+    const mode_t mode = target.exists ? 0600 : 0666;
+    constexpr int kAttempts = 16;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      m_name = temporaryName();
+      m_fd = Descriptor(::openat(m_folder, m_name.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                 mode));
+      if (m_fd || errno != EEXIST) break;
+    }
+    if (!m_fd) m_name.clear();
   }
-  errno = EEXIST;
-  return Descriptor();
+  ~TemporaryFile() {
+    if (!m_name.empty()) ::unlinkat(m_folder, m_name.c_str(), 0);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  explicit operator bool() const { return !m_name.empty(); }
+  Descriptor& descriptor() { return m_fd; }
+
+  bool renameTo(const std::string& name) {
+    if (::renameat(m_folder, m_name.c_str(), m_folder, name.c_str()) != 0)
+      return false;
+    m_name.clear();
+    return true;
+  }
+
+ private:
+  int m_folder;
+  std::string m_name;
+  Descriptor m_fd;
+};
+
+struct Ownership {
+  mode_t mode;  // what the new file is to have
+  bool groupKept;
+};
+
+// Gives the new file the replaced file's owner and group, as far as we may.
+// A set-id bit stays only with the owner or group it was set for, and
+// permission meant for a group the file cannot be given goes.
+Ownership takeOwner(int fd, const struct statx& replaced) {
+  const mode_t mode = replaced.stx_mode & 07777;
+  if (::fchown(fd, replaced.stx_uid, replaced.stx_gid) == 0)
+    return {mode, true};
+  if (::fchown(fd, static_cast<uid_t>(-1), replaced.stx_gid) == 0)
+    return {static_cast<mode_t>(mode & ~S_ISUID), true};
+  return {static_cast<mode_t>(mode & ~(S_ISUID | S_ISGID | S_IRWXG)), false};
 }
 
-// The mode a new name gets: read and write for all, less the user's mask.
-// The mask is read where the kernel shows it; asking umask() would change
-// it for a moment for every thread.
-mode_t newFileMode() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.compare(0, 6, "Umask:") == 0)
-      return 0666 & ~static_cast<mode_t>(
-                        std::strtoul(line.c_str() + 6, nullptr, 8));
-  const mode_t mask = ::umask(022);
-  ::umask(mask);
-  return 0666 & ~mask;
+// Sets the mode. Some file systems keep modes of their own and refuse (vfat,
+// or CIFS and NFS with fixed ids); the save goes on where the mode the file
+// has grants no one more than `mode` would.
+bool setMode(int fd, mode_t mode) {
+  if (::fchmod(fd, mode) == 0) return true;
+  const int error = errno;
+  struct stat actual {};
+  if (error == EPERM && ::fstat(fd, &actual) == 0 &&
+      (actual.st_mode & 07777 & ~mode) == 0)
+    return true;
+  errno = error;
+  return false;
 }
 
-// Gives the new file the replaced file's owner, group and permission bits,
-// as far as we may. Set-id bits stay only with the owner or group they were
-// set for.
-bool takeOwnerAndMode(int fd, const struct statx& replaced) {
-  mode_t mode = replaced.stx_mode & 07777;
-  if (::fchown(fd, replaced.stx_uid, replaced.stx_gid) != 0) {
-    mode &= ~S_ISUID;
-    if (::fchown(fd, static_cast<uid_t>(-1), replaced.stx_gid) != 0)
-      mode &= ~S_ISGID;
+// In the kernel's form of an access list, the entry of the owning group.
+void revokeOwningGroup(std::string& accessList) {
+  constexpr std::size_t kHeader = 4, kEntry = 8;
+  constexpr unsigned kOwningGroup = 0x04;
+  for (std::size_t at = kHeader; at + kEntry <= accessList.size();
+       at += kEntry) {
+    const auto tag = static_cast<unsigned char>(accessList[at]) |
+                     static_cast<unsigned char>(accessList[at + 1]) << 8;
+    if (tag == kOwningGroup) accessList[at + 2] = accessList[at + 3] = 0;
   }
-  return ::fchmod(fd, mode) == 0;
+}
+
+// Gives the new file exactly the replaced file's access list, and none
+// where it had none, whatever the folder's default list gave it.
+bool takeAccessList(int fd, std::string accessList, bool groupKept) {
+  if (accessList.empty())
+    return ::fremovexattr(fd, kAccessList) == 0 || errno == ENODATA ||
+           errno == EOPNOTSUPP;
+  if (!groupKept) revokeOwningGroup(accessList);
+  return ::fsetxattr(fd, kAccessList, accessList.data(), accessList.size(),
+                     0) == 0;
 }
 
 bool writeAll(int fd, std::string_view content) {
@@ -260,67 +353,66 @@ bool writeAll(int fd, std::string_view content) {
   return true;
 }
 
-// A sync that a signal interrupted is simply tried again.
-bool syncDescriptor(int fd) {
-  while (::fsync(fd) != 0)
-    if (errno != EINTR) return false;
-  return true;
-}
-
-// Writes the content, gives the file its final mode, and puts it on disk.
+// Writes the content, gives a file that replaces another what it had, and
+// puts it on disk.
 std::optional<StepError> completeTemporaryFile(Descriptor& fd,
                                                const Target& target,
                                                std::string_view content) {
   if (!writeAll(fd.get(), content)) return StepError{Step::write, errno};
-  const bool modeSet = target.exists
-                           ? takeOwnerAndMode(fd.get(), target.status)
-                           : ::fchmod(fd.get(), newFileMode()) == 0;
-  if (!modeSet) return StepError{Step::setMode, errno};
-  if (!syncDescriptor(fd.get())) return StepError{Step::write, errno};
+  if (target.exists) {
+    const Ownership taken = takeOwner(fd.get(), target.status);
+    if (!setMode(fd.get(), taken.mode)) return StepError{Step::setMode, errno};
+    if (!takeAccessList(fd.get(), target.accessList, taken.groupKept))
+      return StepError{Step::setAccessList, errno};
+  }
+  while (::fsync(fd.get()) != 0)  // a sync a signal interrupted is retried
+    if (errno != EINTR) return StepError{Step::write, errno};
   if (fd.close() != 0) return StepError{Step::write, errno};
   return std::nullopt;
 }
 
-// Some file systems cannot sync a folder; they keep no rename to lose.
-bool syncFolder(const Target& target) {
-  if (!target.folderSyncable) return true;
-  return syncDescriptor(target.folder.get()) || errno == EINVAL;
+// Why the renamed file may not be on disk yet; empty when it is. Some file
+// systems cannot sync a folder; they keep no rename to lose.
+std::string syncFolder(const Target& target) {
+  if (!target.folderReadable) return "Ke čtení složky nemáte oprávnění.";
+  while (::fsync(target.folder.get()) != 0) {
+    if (errno == EINVAL) break;
+    if (errno != EINTR) return describeError({Step::write, errno});
+  }
+  return {};
 }
 
 }  // namespace
 
 std::string notSavedMessage(const std::string& path,
                             const std::string& reason) {
-  return "Soubor se nepodařilo uložit:\n" + path + "\n\n" + reason;
+  return "Soubor se nepodařilo uložit:\n" + displayName(path) + "\n\n" +
+         reason;
 }
 
 FileWriteResult replaceFile(const std::string& path, std::string_view content) {
   if (path.empty()) return failure(path, "Název souboru je prázdný.");
   Target target;
-  if (const int error = findTarget(path, target))
-    return failure(path, describeError({Step::find, error}));
+  if (const std::string missing = findTarget(path, target); !missing.empty())
+    return failure(path, missing);
   if (const std::string refusal = refusalOf(target); !refusal.empty())
     return failure(path, refusal);
+  if (target.exists && !readAccessList(target))
+    return failure(path, describeError({Step::setAccessList, errno}));
 
-  std::string temporary;
-  Descriptor fd = createTemporaryFile(target, temporary);
-  if (!fd) return failure(path, describeError({Step::create, errno}));
-
-  std::optional<StepError> failed = completeTemporaryFile(fd, target, content);
-  if (!failed && ::renameat(target.folder.get(), temporary.c_str(),
-                            target.folder.get(), target.name.c_str()) != 0)
+  TemporaryFile temporary(target);
+  if (!temporary) return failure(path, describeError({Step::create, errno}));
+  std::optional<StepError> failed =
+      completeTemporaryFile(temporary.descriptor(), target, content);
+  if (!failed && !temporary.renameTo(target.name))
     failed = StepError{Step::rename, errno};
-  if (failed) {
-    ::unlinkat(target.folder.get(), temporary.c_str(), 0);
-    return failure(path, describeError(*failed));
-  }
-  if (!syncFolder(target)) {
-    const StepError unsynced{Step::syncFolder, errno};
-    return {true, "Soubor byl uložen:\n" + path +
+  if (failed) return failure(path, describeError(*failed));
+
+  if (const std::string unsynced = syncFolder(target); !unsynced.empty())
+    return {true, "Soubor byl uložen:\n" + displayName(path) +
                       "\n\nZápis na disk se ale nepodařilo dokončit; po "
                       "výpadku systému se může vrátit stav před uložením. " +
-                      describeError(unsynced)};
-  }
+                      unsynced};
   return {true, {}};
 }
 

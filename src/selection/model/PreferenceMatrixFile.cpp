@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model/FileNames.h"
 #include "common/model/MeasureCatalogue.h"
 #include "common/model/ReplaceFile.h"
 #include "common/model/SystemErrors.h"
@@ -40,7 +41,8 @@ struct Refusal {
 MatrixFileLoad refused(const std::string& path, Refusal refusal) {
   MatrixFileLoad load;
   load.problem = refusal.problem;
-  load.message = "Soubor nelze načíst:\n" + path + "\n\n" + refusal.reason;
+  load.message =
+      "Soubor nelze načíst:\n" + displayName(path) + "\n\n" + refusal.reason;
   return load;
 }
 

@@ -52,10 +52,10 @@ struct MatrixFileSave {
 // row. A 17 x 38 matrix gives 17 lines of 874 characters.
 std::string formatMatrixFile(const arma::mat& matrix);
 
-// Reads the file at `path` (UTF-8).
+// Reads the file at `path`, the bytes the system knows it by.
 MatrixFileLoad loadMatrixFile(const std::string& path);
 
-// Writes `matrix` to `path` (UTF-8) in the form of formatMatrixFile,
+// Writes `matrix` to `path` (as for loading) in the form of formatMatrixFile,
 // replacing a file of that name whole (ReplaceFile.h). Text that
 // loadMatrixFile would refuse is never written: a matrix too large for the
 // file limit, smaller than the editors need, or with a value whose text
