@@ -199,6 +199,7 @@ TEST(ReplaceFile, FailuresAreReportedWithTheirCause) {
     const char* cause;
   } cases[] = {
       {folder.file("složka"), "Pod tímto názvem je složka."},
+      {folder.file("složka/"), "Pod tímto názvem je složka."},
       {folder.file("chybí/matice.txt"), "Složka neexistuje."},
       {"", "Název souboru je prázdný."},
   };
@@ -729,6 +730,10 @@ TEST(ReplaceFile, EachFailingStepIsSaidInItsOwnWordsAndKeepsNoTemporaryFile) {
        true, "", ""},
       {"every temporary name taken", takenNames(16), true, false, notSaved,
        "Dočasný soubor pro uložení se nepodařilo vytvořit."},
+      // As for a file marked immutable on a file system that does not say
+      // so when asked.
+      {"writing the file is not permitted", {{SYS_faccessat2, 1, EPERM}},
+       true, false, notSaved, "Soubor je chráněn proti zápisu."},
       {"the file cannot be synced", {{SYS_fsync, 1, EIO}}, true, false,
        notSaved, "Chyba při zápisu na zařízení."},
       {"the disk is full", {{SYS_write, 1, ENOSPC}}, true, false, notSaved,
