@@ -1,5 +1,9 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -253,6 +257,24 @@ TEST_F(MainWindowTest, FoundCatalogueGoesToTheOpenerUnchanged) {
   ASSERT_EQ(launcher.opened().size(), 2u);
   for (const wxString& opened : launcher.opened())
     EXPECT_EQ(opened, folder + "/" + utf8(kCatalogueName));
+}
+
+// Started in a folder named in Latin-2, and so not UTF-8: the toolkit holds
+// that byte of the working directory as a private-use character.
+TEST_F(MainWindowTest, AWorkingDirectoryThatIsNotUtf8HoldsTheCatalogue) {
+  ScratchFolder scratch;  // puts the working directory back
+  const std::string start =
+      scratch.path().utf8_string() + "/pracovn\xED slo\xBEka";
+  std::filesystem::create_directories(start + "/HDV");
+  std::ofstream(start + "/HDV/" + kCatalogueName);
+  ASSERT_EQ(::chdir(start.c_str()), 0);
+  slq::test::RecordingLauncher launcher;
+  OrvenaFrame* frame = makeFrame();
+
+  clickButton(frame, 4);  // no "not found" box
+  ASSERT_EQ(launcher.opened().size(), 1u);
+  EXPECT_EQ(std::string(launcher.opened()[0].fn_str()),
+            start + "/HDV/" + kCatalogueName);
 }
 
 TEST_F(MainWindowTest, MissingCatalogueFileShowsTheNotFoundBox) {

@@ -13,6 +13,7 @@
 #include "RankingWindowDriver.h"
 #include "common/Text.h"
 #include "support/Dialogs.h"
+#include "support/FileNames.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScratchFolder.h"
 #include "support/Windows.h"
@@ -201,6 +202,20 @@ TYPED_TEST(RankedDocuments, AMissingFolderIsAskedForOnceAndThenKept) {
   ASSERT_EQ(this->opened().size(), 2u);
   EXPECT_EQ(this->opened()[0], chosen + "/" + this->documentOf(ranked[0]));
   EXPECT_EQ(this->opened()[1], chosen + "/" + this->documentOf(ranked[1]));
+}
+
+// The folder as the main window hands it on from a working directory named
+// in Latin-2, and so not UTF-8.
+TYPED_TEST(RankedDocuments, AFolderNameThatIsNotUtf8IsLookedInUnderItsBytes) {
+  const wxString folder = this->scratch.makeFolder(
+      slq::test::pathFromBytes("katalog \xE8. 2"), this->allDocuments());
+  TypeParam* w = this->openRanked(folder);
+
+  click(pictureButtons(w)[0]);  // no "not found" box
+  ASSERT_EQ(this->opened().size(), 1u);
+  EXPECT_EQ(std::string(this->opened()[0].fn_str()),
+            this->scratch.path().utf8_string() + "/katalog \xE8. 2/" +
+                this->documentOf(itemsShown(w)[0]).utf8_string());
 }
 
 // Without a folder the document part alone is looked up.
