@@ -10,6 +10,7 @@
 
 #include "common/CompactControls.h"
 #include "common/ControlBuilders.h"
+#include "common/FileChoice.h"
 #include "common/LabelFit.h"
 #include "common/MessageBoxes.h"
 #include "common/Text.h"
@@ -141,7 +142,7 @@ void SetPatMat::OnClose(wxCloseEvent& event) {
 // told why.
 void SetPatMat::OnLoadButtonClick(wxCommandEvent&) {
   if (FileDialog1->ShowModal() != wxID_OK) return;
-  const std::string cesta_otevri = slq::bytesOf(FileDialog1->GetPath());
+  const std::string cesta_otevri = slq::chosenFileBytes(*FileDialog1);
   slq::MatrixFileLoad load = slq::loadMatrixFile(cesta_otevri);
   if (!load.accepted()) {
     slq::showErrorBox(slq::utf8(load.message));
@@ -154,7 +155,7 @@ void SetPatMat::OnLoadButtonClick(wxCommandEvent&) {
 void SetPatMat::OnSaveButtonClick(wxCommandEvent&) {
   if (FileDialog2->ShowModal() != wxID_OK) return;
   takeCells();
-  const std::string cesta_uloz = slq::bytesOf(FileDialog2->GetPath());
+  const std::string cesta_uloz = slq::chosenFileBytes(*FileDialog2);
   const slq::MatrixFileSave save = slq::saveMatrixFile(cesta_uloz, NewParMat);
   // A save that went through may still carry a warning.
   if (!save.message.empty()) slq::showErrorBox(slq::utf8(save.message));

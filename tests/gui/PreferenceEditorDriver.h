@@ -152,12 +152,12 @@ inline std::vector<EditorEnding> editorEndings() {
 // in the file dialog.
 inline void load(SetPatMat* editor, const std::string& path) {
   wxTEST_DIALOG(press(editor->Button6),
-                ExpectFileDialog::confirm(wxFD_OPEN, utf8(path)));
+                ExpectFileDialog::confirm(wxFD_OPEN, path));
 }
 
 inline void save(SetPatMat* editor, const std::string& path) {
   wxTEST_DIALOG(press(editor->Button7),
-                ExpectFileDialog::confirm(wxFD_SAVE, utf8(path)));
+                ExpectFileDialog::confirm(wxFD_SAVE, path));
 }
 
 // An error box, answered with OK; its text is kept for the test to read.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ class PreferenceFileTest : public slq::test::WindowTest {
   std::string refused(wxButton* button, long kind, const std::string& path) {
     std::string shown;
     wxTEST_DIALOG(press(button),
-                  ExpectFileDialog::confirm(kind, slq::utf8(path)),
+                  ExpectFileDialog::confirm(kind, path),
                   RecordMessage(&shown));
     return shown;
   }
@@ -95,6 +96,54 @@ TEST_F(PreferenceFileTest, SaveThenLoadShowsTheSameValues) {
   load(editor, path);
   EXPECT_TRUE(showsMatrix(editor->Grid1, saved));
   EXPECT_TRUE(sameMatrix(editor->NewParMat, saved));
+}
+
+// Names from older Czech disks, in Latin-2 and so not UTF-8, each in a
+// folder of its own: Save and Load reach the very bytes on disk.
+struct NotUtf8 {
+  const char* folder;
+  const char* name;
+
+  // The file's path in `temp`, its folder made.
+  std::string pathIn(const TempFolder& temp) const {
+    std::filesystem::create_directory(temp.file(folder));
+    return temp.file(folder) + "/" + name;
+  }
+};
+constexpr NotUtf8 kNotUtf8[] = {
+    {"soubor", "matice\xE8.txt"},
+    {"star\xE1 slo\xBEka", "matice.txt"},  // "stará složka"
+};
+
+// GTK's save chooser takes the name as typed text, always UTF-8; the folder
+// it saves in may have any name.
+TEST_F(PreferenceFileTest, SaveWritesIntoAFolderWhoseNameIsNotUtf8) {
+  const std::string path = kNotUtf8[1].pathIn(folder);
+  SetPatMat* editor = openEditing();
+  type(editor->Grid1, 2, 7, "0");
+  save(editor, path);  // no message
+  arma::mat saved = wholeNumbersOf(openedMatrix());
+  saved(2, 7) = 0;
+  EXPECT_EQ(folder.names(kNotUtf8[1].folder), Names{"matice.txt"});
+  EXPECT_EQ(readAll(path), slq::formatMatrixFile(saved));
+
+  press(editor->Button1);  // the grid shows something else now
+  load(editor, path);
+  EXPECT_TRUE(showsMatrix(editor->Grid1, saved));
+}
+
+TEST_F(PreferenceFileTest, LoadReadsANameThatIsNotUtf8UnderItsOwnBytes) {
+  arma::mat matrix = builtInMatrix();
+  matrix(16, 37) = 4;
+  for (const NotUtf8& c : kNotUtf8) {
+    SCOPED_TRACE(c.folder);
+    const std::string path = c.pathIn(folder);
+    std::ofstream(path, std::ios::binary) << textOf(matrix);
+    SetPatMat* editor = openEditing();
+    load(editor, path);  // no message
+    EXPECT_TRUE(showsMatrix(editor->Grid1, matrix));
+    EXPECT_TRUE(sameMatrix(editor->NewParMat, matrix));
+  }
 }
 
 TEST_F(PreferenceFileTest, ACommaSeparatedFileIsTakenLikeTheSavedForm) {
@@ -345,7 +394,7 @@ class ChooseThenDelete
 
  protected:
   int OnInvoked(wxFileDialog* dialog) const override {
-    slq::test::choosePath(dialog, slq::utf8(m_path));
+    slq::test::choosePath(dialog, m_path);
     std::filesystem::remove(m_path);
     return wxID_OK;
   }

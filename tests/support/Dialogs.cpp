@@ -1,8 +1,12 @@
 #include "support/Dialogs.h"
 
+#include <gtk/gtk.h>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/utils.h>
+
+#include "common/FileChoice.h"
 
 namespace slq::test {
 
@@ -39,34 +43,56 @@ int ExpectFolderDialog::OnInvoked(wxDirDialog* dialog) const {
 }
 
 ExpectFileDialog::ExpectFileDialog(long kind, bool confirmed,
-                                   const wxString& path)
-    : m_kind(kind), m_confirmed(confirmed), m_path(path) {
+                                   const std::string& bytes)
+    : m_kind(kind), m_confirmed(confirmed), m_path(bytes) {
   m_description = wxString(kind == wxFD_SAVE ? "save" : "open") +
-                  (confirmed ? " dialog confirmed with " + path
+                  (confirmed ? " dialog confirmed with " +
+                                   wxString(bytes.c_str(), *wxConvFileName)
                              : wxString(" dialog cancelled"));
 }
 
-ExpectFileDialog ExpectFileDialog::confirm(long kind, const wxString& path) {
-  return ExpectFileDialog(kind, true, path);
+ExpectFileDialog ExpectFileDialog::confirm(long kind,
+                                           const std::string& bytes) {
+  return ExpectFileDialog(kind, true, bytes);
 }
 
 ExpectFileDialog ExpectFileDialog::cancel(long kind) {
-  return ExpectFileDialog(kind, false, wxString());
+  return ExpectFileDialog(kind, false, {});
 }
 
-void choosePath(wxFileDialog* dialog, const wxString& path) {
+namespace {
+
+// Sets the path in GTK's own chooser, which holds it as bytes. A save
+// chooser takes the name as typed text and the folder apart; an open
+// chooser selects the file.
+void setChooserPath(wxFileDialog* dialog, const std::string& bytes) {
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog->GetHandle());
+  if (!(dialog->GetWindowStyle() & wxFD_SAVE)) {
+    gtk_file_chooser_set_filename(chooser, bytes.c_str());
+    return;
+  }
+  const std::size_t slash = bytes.rfind('/');
+  gtk_file_chooser_set_current_folder(chooser,
+                                      bytes.substr(0, slash).c_str());
+  gtk_file_chooser_set_current_name(chooser,
+                                    bytes.substr(slash + 1).c_str());
+}
+
+}  // namespace
+
+void choosePath(wxFileDialog* dialog, const std::string& bytes) {
   // GTK's chooser reads its folder in the background and can only select a
   // file once it lists it; a file written after the folder was read shows
   // up later still. So the path is set again until the chooser reports it.
-  for (int attempt = 0; attempt < 100 && dialog->GetPath() != path;
-       ++attempt) {
-    dialog->SetPath(path);
-    for (int i = 0; i < 50 && dialog->GetPath() != path; ++i) {
+  for (int attempt = 0;
+       attempt < 100 && slq::chosenFileBytes(*dialog) != bytes; ++attempt) {
+    setChooserPath(dialog, bytes);
+    for (int i = 0; i < 50 && slq::chosenFileBytes(*dialog) != bytes; ++i) {
       wxTheApp->Yield(true);
       wxMilliSleep(2);
     }
   }
-  EXPECT_EQ(dialog->GetPath().utf8_string(), path.utf8_string());
+  EXPECT_EQ(slq::chosenFileBytes(*dialog), bytes);
 }
 
 int ExpectFileDialog::OnInvoked(wxFileDialog* dialog) const {

@@ -47,27 +47,28 @@ class ExpectFolderDialog
   wxString m_path;
 };
 
-// Sets the path a file dialog reports, as choosing it there would. GTK's
-// chooser takes a path on its own time, so this waits until the dialog
-// reports it.
-void choosePath(wxFileDialog* dialog, const wxString& path);
+// Chooses the file whose path is `bytes` in a file dialog, as the user
+// would. GTK's chooser takes a path on its own time, so this waits until
+// the dialog reports it.
+void choosePath(wxFileDialog* dialog, const std::string& bytes);
 
-// An open or a save dialog, confirmed with `path` or cancelled.
+// An open or a save dialog, confirmed with the path `bytes` (UTF-8 for a
+// name that is) or cancelled.
 class ExpectFileDialog
     : public wxExpectModalBase<wxFileDialog, ExpectFileDialog> {
  public:
   // `kind` is wxFD_OPEN or wxFD_SAVE.
-  static ExpectFileDialog confirm(long kind, const wxString& path);
+  static ExpectFileDialog confirm(long kind, const std::string& bytes);
   static ExpectFileDialog cancel(long kind);
 
  protected:
   int OnInvoked(wxFileDialog* dialog) const override;
 
  private:
-  ExpectFileDialog(long kind, bool confirmed, const wxString& path);
+  ExpectFileDialog(long kind, bool confirmed, const std::string& bytes);
   long m_kind;
   bool m_confirmed;
-  wxString m_path;
+  std::string m_path;
 };
 
 }  // namespace slq::test
