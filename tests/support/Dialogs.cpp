@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "common/FileChoice.h"
+#include "support/FileNames.h"
 
 namespace slq::test {
 
@@ -47,7 +48,7 @@ ExpectFileDialog::ExpectFileDialog(long kind, bool confirmed,
     : m_kind(kind), m_confirmed(confirmed), m_path(bytes) {
   m_description = wxString(kind == wxFD_SAVE ? "save" : "open") +
                   (confirmed ? " dialog confirmed with " +
-                                   wxString(bytes.c_str(), *wxConvFileName)
+                                   pathFromBytes(bytes)
                              : wxString(" dialog cancelled"));
 }
 
