@@ -129,13 +129,13 @@ inline ChildOutcome runAsNobody(const std::function<std::string()>& work) {
 inline std::string whyUserCannotReachTemporaryFiles(uid_t user) {
   if (::geteuid() != 0) return "needs root to act as another user";
   const std::string folder = std::filesystem::temp_directory_path().string();
-  const ChildOutcome probe = runAs(user, user, [&] {
-    return std::string(::access(folder.c_str(), X_OK) == 0 ? "" : "no");
-  });
-  return probe.output.empty() ? ""
-                              : "user " + std::to_string(user) +
-                                    " cannot reach " + folder +
-                                    ", a private temporary folder";
+  const std::string unreachable = "user " + std::to_string(user) +
+                                  " cannot reach " + folder +
+                                  ", a private temporary folder";
+  return runAs(user, user, [&] {
+           return ::access(folder.c_str(), X_OK) == 0 ? "" : unreachable;
+         })
+      .output;
 }
 
 // Runs a program found on PATH with `arguments`, no shell between; what it
