@@ -6,9 +6,7 @@
 #include "common/ControlBuilders.h"
 #include "common/ControlNames.h"
 #include "common/LabelFit.h"
-#include "common/Text.h"
 #include "common/XpmImage.h"
-#include "common/model/NumberText.h"
 
 namespace slq {
 namespace {
@@ -84,7 +82,7 @@ void RankedPictureGrid::showRanking(const char* const* const* pictures,
               "one picture, name and score per rank position");
   for (wxBitmapButton* button : m_buttons) button->Enable();
   for (std::size_t k = 0; k < count; ++k)
-    setLabel(k, utf8(formatFixed(scores(k), 0) + " %"));
+    setLabel(k, fixedText(scores(k), 0) + " %");
   for (std::size_t k = 0; k < count; ++k) setPicture(k, pictures[k]);
   for (std::size_t k = 0; k < count; ++k) m_buttons[k]->SetToolTip(names[k]);
 }

@@ -138,6 +138,16 @@ inline std::string whyUserCannotReachTemporaryFiles(uid_t user) {
       .output;
 }
 
+// Skips the calling test, saying why, where it cannot act as `user` on
+// files in the temporary folder.
+#define SLQ_SKIP_UNLESS_REACHABLE_BY(user)                                \
+  do {                                                                    \
+    if (const std::string why =                                           \
+            ::slq::test::whyUserCannotReachTemporaryFiles(user);          \
+        !why.empty())                                                     \
+      GTEST_SKIP() << why;                                                \
+  } while (false)
+
 // Runs a program found on PATH with `arguments`, no shell between; what it
 // printed, or nothing where it could not be run or failed.
 inline std::optional<std::string> runProgram(

@@ -509,10 +509,7 @@ TEST(MatrixFile, RefusesPathsThatAreNoReadableFile) {
 // A file, or a folder on its way, that the user may not read, as another
 // user finds it.
 TEST(MatrixFile, AFileTheUserMayNotReadIsSaidToBeSo) {
-  if (const std::string why =
-          slq::test::whyUserCannotReachTemporaryFiles(slq::test::kNobody);
-      !why.empty())
-    GTEST_SKIP() << why;
+  SLQ_SKIP_UNLESS_REACHABLE_BY(slq::test::kNobody);
   TempFolder folder;
   ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
   const std::string text = textOf(fixtureMatrix());

@@ -34,7 +34,6 @@ using slq::test::runAs;
 using slq::test::runAsNobody;
 using slq::test::runInChild;
 using slq::test::TempFolder;
-using slq::test::whyUserCannotReachTemporaryFiles;
 using slq::test::kEveryCall;
 using slq::test::SystemCallFault;
 using Names = std::set<std::string>;
@@ -52,6 +51,28 @@ class UmaskFor {
   mode_t m_previous;
 };
 
+constexpr uid_t kRoot = 0;
+constexpr uid_t kSomeone = 1001;  // a user with no group but their own
+
+// What a save of `path` by `saver`, in their own group, reports.
+std::string problemOfSaveBy(uid_t saver, const std::string& path) {
+  return runAs(saver, saver, [&] {
+           return slq::replaceFile(path, "new").problem;
+         })
+      .output;
+}
+
+// "written|" or "not written|", followed by the problem.
+std::string outcomeOf(const slq::FileWriteResult& result) {
+  return (result.written ? "written|" : "not written|") + result.problem;
+}
+
+// How a save that replaced the file but could not sync the folder begins its
+// reason.
+const std::string kNotOnDiskYet =
+    "Zápis na disk se ale nepodařilo dokončit; po výpadku systému se může "
+    "vrátit stav před uložením. ";
+
 // A save of `path` in a child process in which `faults` are in place: "written|"
 // or "not written|", followed by the problem. Where the faults cannot be put
 // in place, it says why, which fails the test that expects an outcome.
@@ -62,9 +83,7 @@ std::string saveWithFaults(const std::string& path,
            if (const std::string why = slq::test::injectFaults(faults);
                !why.empty())
              return "faults not in place: " + why;
-           const auto result = slq::replaceFile(path, content);
-           return (result.written ? "written|" : "not written|") +
-                  result.problem;
+           return outcomeOf(slq::replaceFile(path, content));
          })
       .output;
 }
@@ -117,9 +136,7 @@ TEST(ReplaceFile, AReadOnlyFolderIsReportedAndKeepsNoTemporaryFile) {
 // them, so the saver is nobody.
 TEST(ReplaceFile, WhatTheModeForbidsIsSaidAsSuch) {
   TempFolder folder;
-  if (const std::string why = whyUserCannotReachTemporaryFiles(kNobody);
-      !why.empty())
-    GTEST_SKIP() << why;
+  SLQ_SKIP_UNLESS_REACHABLE_BY(kNobody);
   ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
   const std::string protectedFile = folder.write("matice.txt", "old");
   ASSERT_EQ(::chmod(protectedFile.c_str(), 0444), 0);
@@ -140,9 +157,7 @@ TEST(ReplaceFile, WhatTheModeForbidsIsSaidAsSuch) {
        "Do této složky nelze zapisovat."},
   };
   for (const auto& c : cases) {
-    const ChildOutcome saver =
-        runAsNobody([&] { return slq::replaceFile(c.path, "new").problem; });
-    EXPECT_EQ(saver.output,
+    EXPECT_EQ(problemOfSaveBy(kNobody, c.path),
               "Soubor se nepodařilo uložit:\n" + c.path + "\n\n" + c.cause);
   }
   EXPECT_EQ(readAll(protectedFile), "old");
@@ -155,22 +170,16 @@ TEST(ReplaceFile, WhatTheModeForbidsIsSaidAsSuch) {
 // to be synced: the save says that it may not survive a crash.
 TEST(ReplaceFile, AFolderThatCannotBeReadTakesTheFileButCannotBeSynced) {
   TempFolder folder;
-  if (const std::string why = whyUserCannotReachTemporaryFiles(kNobody);
-      !why.empty())
-    GTEST_SKIP() << why;
+  SLQ_SKIP_UNLESS_REACHABLE_BY(kNobody);
   ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
   std::filesystem::create_directory(folder.file("schránka"));
   ASSERT_EQ(::chmod(folder.file("schránka").c_str(), 0733), 0);
   const std::string path = folder.file("schránka/matice.txt");
-  const ChildOutcome saver = runAsNobody([&] {
-    const auto result = slq::replaceFile(path, "new");
-    return (result.written ? "written|" : "not written|") + result.problem;
-  });
-  EXPECT_EQ(saver.output,
-            "written|Soubor byl uložen:\n" + path +
-                "\n\nZápis na disk se ale nepodařilo dokončit; po výpadku "
-                "systému se může vrátit stav před uložením. Ke čtení složky "
-                "nemáte oprávnění.");
+  const ChildOutcome saver =
+      runAsNobody([&] { return outcomeOf(slq::replaceFile(path, "new")); });
+  EXPECT_EQ(saver.output, "written|Soubor byl uložen:\n" + path + "\n\n" +
+                              kNotOnDiskYet +
+                              "Ke čtení složky nemáte oprávnění.");
   EXPECT_EQ(readAll(path), "new");
   EXPECT_EQ(folder.names("schránka"), Names{"matice.txt"});
 }
@@ -281,7 +290,6 @@ TEST(ReplaceFile, KeepsTheOwnerAndGroupWhereTheSaverMaySetThem) {
 // set-id bit, or the group's permission, which would otherwise go to the
 // saver's group.
 TEST(ReplaceFile, ASaverWhoMayNotKeepTheOwnerOrGroupDropsWhatWasMeantForThem) {
-  constexpr uid_t kSomeone = 1001;
   const struct {
     const char* name;
     uid_t owner;
@@ -296,9 +304,7 @@ TEST(ReplaceFile, ASaverWhoMayNotKeepTheOwnerOrGroupDropsWhatWasMeantForThem) {
       {"the saver's file in their own group", kSomeone, kSomeone, 02660,
        kSomeone, 02660},
   };
-  if (const std::string why = whyUserCannotReachTemporaryFiles(kSomeone);
-      !why.empty())
-    GTEST_SKIP() << why;
+  SLQ_SKIP_UNLESS_REACHABLE_BY(kSomeone);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
@@ -306,10 +312,7 @@ TEST(ReplaceFile, ASaverWhoMayNotKeepTheOwnerOrGroupDropsWhatWasMeantForThem) {
     const std::string path = folder.write("matice.txt", "old");
     ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-    const ChildOutcome saver = runAs(c.saver, c.saver, [&] {
-      return slq::replaceFile(path, "new").problem;
-    });
-    ASSERT_EQ(saver.output, "");
+    ASSERT_EQ(problemOfSaveBy(c.saver, path), "");
     struct stat replaced {};
     ASSERT_EQ(::stat(path.c_str(), &replaced), 0);
     EXPECT_EQ(replaced.st_uid, c.saver);
@@ -477,10 +480,7 @@ bool haveAccessListTools() {
 // grants nothing, as the saver's own group would otherwise take it over.
 TEST(ReplaceFile, AReplacedFileKeepsExactlyItsAccessList) {
   if (!haveAccessListTools()) GTEST_SKIP() << "no setfacl and getfacl here";
-  constexpr uid_t kSomeone = 1001;
-  if (const std::string why = whyUserCannotReachTemporaryFiles(kSomeone);
-      !why.empty())
-    GTEST_SKIP() << why;
+  SLQ_SKIP_UNLESS_REACHABLE_BY(kSomeone);
   const struct {
     const char* name;
     uid_t owner;
@@ -515,10 +515,7 @@ TEST(ReplaceFile, AReplacedFileKeepsExactlyItsAccessList) {
                                                    c.folderDefault));
     }
 
-    const ChildOutcome saver = runAs(c.saver, c.saver, [&] {
-      return slq::replaceFile(path, "new").problem;
-    });
-    EXPECT_EQ(saver.output, "");
+    EXPECT_EQ(problemOfSaveBy(c.saver, path), "");
     EXPECT_EQ(readAll(path), "new");
     EXPECT_EQ(accessListOf(path), c.saved);
   }
@@ -601,7 +598,6 @@ TEST(ReplaceFile, ImmutableAndAppendOnlyMarksAreFoundBeforeWriting) {
 // In a folder with the sticky bit, as /tmp, only the owner of a file or of
 // the folder may rename over it, however writable both are.
 TEST(ReplaceFile, AStickyFolderKeepsAFileForItsOwner) {
-  constexpr uid_t kRoot = 0;
   const struct {
     const char* name;
     uid_t folderOwner;
@@ -617,9 +613,7 @@ TEST(ReplaceFile, AStickyFolderKeepsAFileForItsOwner) {
        ""},
       {"a saver who may act for any owner", kRoot, kNobody, kRoot, ""},
   };
-  if (const std::string why = whyUserCannotReachTemporaryFiles(kNobody);
-      !why.empty())
-    GTEST_SKIP() << why;
+  SLQ_SKIP_UNLESS_REACHABLE_BY(kNobody);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
@@ -628,11 +622,8 @@ TEST(ReplaceFile, AStickyFolderKeepsAFileForItsOwner) {
     const std::string path = folder.write("matice.txt", "old");
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
-    const ChildOutcome saver = runAs(c.saver, c.saver, [&] {
-      return slq::replaceFile(path, "new").problem;
-    });
     const std::string cause = c.cause;
-    EXPECT_EQ(saver.output,
+    EXPECT_EQ(problemOfSaveBy(c.saver, path),
               cause.empty() ? ""
                             : "Soubor se nepodařilo uložit:\n" + path +
                                   "\n\n" + cause);
@@ -646,11 +637,9 @@ TEST(ReplaceFile, AStickyFolderKeepsAFileForItsOwner) {
 // user's files. Only a link of the saver's own, or of the folder's owner,
 // is followed there, whatever the machine's own link protection says.
 TEST(ReplaceFile, ALinkPlantedInASharedFolderIsNotFollowed) {
-  constexpr uid_t kRoot = 0, kVictim = 1001;
   const std::string planted =
-      "Soubor se nepodařilo uložit:\n{}\n\nPod tímto názvem je odkaz jiného "
-      "uživatele. Ve složce, do které smějí zapisovat všichni, se podle něj "
-      "neukládá.";
+      "Pod tímto názvem je odkaz jiného uživatele. Ve složce, do které smějí "
+      "zapisovat všichni, se podle něj neukládá.";
   const struct {
     const char* name;
     mode_t sharedMode;  // of the folder the link is in, owned by root
@@ -658,38 +647,34 @@ TEST(ReplaceFile, ALinkPlantedInASharedFolderIsNotFollowed) {
     uid_t saver;
     bool followed;
   } cases[] = {
-      {"planted by another user", 01777, kNobody, kVictim, false},
+      {"planted by another user", 01777, kNobody, kSomeone, false},
       {"planted for root", 01777, kNobody, kRoot, false},
-      {"the saver's own link", 01777, kVictim, kVictim, true},
-      {"the folder owner's link", 01777, kRoot, kVictim, true},
-      {"in a sticky folder others may not write", 01775, kNobody, kVictim,
+      {"the saver's own link", 01777, kSomeone, kSomeone, true},
+      {"the folder owner's link", 01777, kRoot, kSomeone, true},
+      {"in a sticky folder others may not write", 01775, kNobody, kSomeone,
        true},
-      {"in a folder without the sticky bit", 0777, kNobody, kVictim, true},
+      {"in a folder without the sticky bit", 0777, kNobody, kSomeone, true},
   };
-  if (const std::string why = whyUserCannotReachTemporaryFiles(kVictim);
-      !why.empty())
-    GTEST_SKIP() << why;
+  SLQ_SKIP_UNLESS_REACHABLE_BY(kSomeone);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     std::filesystem::create_directory(folder.file("domov"));
-    ASSERT_EQ(::chown(folder.file("domov").c_str(), kVictim, kVictim), 0);
+    ASSERT_EQ(::chown(folder.file("domov").c_str(), kSomeone, kSomeone), 0);
     ASSERT_EQ(::chmod(folder.file("domov").c_str(), 0700), 0);
     const std::string important = folder.write("domov/důležité.txt", "secret");
-    ASSERT_EQ(::chown(important.c_str(), kVictim, kVictim), 0);
+    ASSERT_EQ(::chown(important.c_str(), kSomeone, kSomeone), 0);
     std::filesystem::create_directory(folder.file("sdílená"));
     ASSERT_EQ(::chmod(folder.file("sdílená").c_str(), c.sharedMode), 0);
     const std::string link = folder.file("sdílená/matice.txt");
     std::filesystem::create_symlink(important, link);
     ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
 
-    const ChildOutcome saver = runAs(c.saver, c.saver, [&] {
-      return slq::replaceFile(link, "new").problem;
-    });
-    std::string refusal = planted;
-    refusal.replace(refusal.find("{}"), 2, link);
-    EXPECT_EQ(saver.output, c.followed ? "" : refusal);
+    EXPECT_EQ(problemOfSaveBy(c.saver, link),
+              c.followed ? ""
+                         : "Soubor se nepodařilo uložit:\n" + link + "\n\n" +
+                               planted);
     EXPECT_EQ(readAll(important), c.followed ? "new" : "secret");
     EXPECT_EQ(std::filesystem::read_symlink(link), important);
     EXPECT_EQ(folder.names("sdílená"), Names{"matice.txt"});
@@ -755,8 +740,7 @@ TEST(ReplaceFile, EachFailingStepIsSaidInItsOwnWordsAndKeepsNoTemporaryFile) {
       // The new content stands, but the rename may not survive a crash.
       {"the folder cannot be synced", {{SYS_fsync, 2, EIO}}, true, true,
        "Soubor byl uložen:\n",
-       "Zápis na disk se ale nepodařilo dokončit; po výpadku systému se může "
-       "vrátit stav před uložením. Chyba při zápisu na zařízení."},
+       kNotOnDiskYet + "Chyba při zápisu na zařízení."},
       // Such a file system keeps no rename to lose.
       {"a folder the file system cannot sync", {{SYS_fsync, 2, EINVAL}},
        true, true, "", ""},
@@ -845,9 +829,7 @@ TEST(ReplaceFile, AFailedAllocationLeavesNoTemporaryFile) {
 TEST(ReplaceFile, APrivateFileIsReadableByNoOneElseWhileItIsSaved) {
   const UmaskFor userMask(022);
   TempFolder folder;
-  if (const std::string why = whyUserCannotReachTemporaryFiles(kNobody);
-      !why.empty())
-    GTEST_SKIP() << why;
+  SLQ_SKIP_UNLESS_REACHABLE_BY(kNobody);
   ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
   const std::string path = folder.write("matice.txt", "old");
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
