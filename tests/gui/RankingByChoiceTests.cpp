@@ -49,7 +49,6 @@ struct Ranked<Vyber> {
   static void load(Vyber* w, const MeasureRankingCase& c) {
     w->ParamMat = slq::test::matrixOf(c);
   }
-  static arma::mat matrix() { return slq::builtInPreferenceMatrix(); }
   // At most 5 points per chosen criterion; a chosen 0 knocks the item out.
   static constexpr double points = 5;
   static constexpr bool zeroKnocksOut = true;
@@ -69,7 +68,6 @@ struct Ranked<prosazovani> {
     return slq::test::toolRankingCases();
   }
   static void load(prosazovani*, const ToolRankingCase&) {}
-  static arma::mat matrix() { return slq::enforcementMatrix(); }
   // At most 2 points per chosen criterion; a 0 only adds nothing.
   static constexpr double points = 2;
   static constexpr bool zeroKnocksOut = false;
@@ -187,7 +185,7 @@ TYPED_TEST(RankingByChoice, KeepsThePerCriterionValuesOfTheLastEvaluation) {
   TypeParam* w = openWindow<TypeParam>();
   for (const Pick& p : R::twoPicks()) pick(w, p.criterion, p.option);
 
-  const Evaluation expected = evaluate(w, R::matrix());
+  const Evaluation expected = evaluate(w, Traits<TypeParam>::matrix());
   ASSERT_EQ(arma::size(w->EvaluMat), arma::size(expected.values));
   EXPECT_TRUE(arma::approx_equal(w->EvaluMat, expected.values, "absdiff", 0));
   for (const KnownValue& v : R::knownValues())
@@ -200,7 +198,8 @@ TYPED_TEST(RankingByChoice, KeepsThePerCriterionValuesOfTheLastEvaluation) {
     EXPECT_EQ(w->SumVec(k), expected.scores[item - 1]) << "rank " << k + 1;
   }
 
-  EXPECT_TRUE(arma::approx_equal(w->ParamMat, R::matrix(), "absdiff", 0));
+  EXPECT_TRUE(arma::approx_equal(w->ParamMat, Traits<TypeParam>::matrix(),
+                                 "absdiff", 0));
   for (int k = 0; k < this->count; ++k) {
     EXPECT_EQ(w->poradi_opatreni(k), k + 1);
     EXPECT_EQ(w->nazvy_opatreni[k],
@@ -211,7 +210,6 @@ TYPED_TEST(RankingByChoice, KeepsThePerCriterionValuesOfTheLastEvaluation) {
 // A long seeded session of picks, in any order and again and again, against
 // the evaluation worked out from the matrix after each.
 TYPED_TEST(RankingByChoice, ChoicesInAnyOrderAndRepeatedlyRankByTheMatrix) {
-  using R = typename TestFixture::R;
   TypeParam* w = openWindow<TypeParam>();
   const std::vector<wxChoice*> criteria = choices(w);
   std::mt19937 random(20240611);
@@ -223,7 +221,7 @@ TYPED_TEST(RankingByChoice, ChoicesInAnyOrderAndRepeatedlyRankByTheMatrix) {
     SCOPED_TRACE(testing::Message() << "step " << step);
     pick(w, n + 1, option);
 
-    const Evaluation expected = evaluate(w, R::matrix());
+    const Evaluation expected = evaluate(w, Traits<TypeParam>::matrix());
     EXPECT_TRUE(arma::approx_equal(w->EvaluMat, expected.values, "absdiff", 0));
     for (int k = 0; k < this->count; ++k) {
       EXPECT_EQ(w->poradi_opatreni_(k), expected.order[k]);

@@ -100,7 +100,6 @@ struct Form<Vyber> {
             _07_xpm, _08_xpm, _09_xpm, _10_xpm, _11_xpm, _12_xpm,
             _13_xpm, _14_xpm, _15_xpm, _16_xpm, _17_xpm};
   }
-  static arma::mat matrix() { return slq::builtInPreferenceMatrix(); }
   static const std::vector<slq::RankingCriterion>& criteria() {
     return slq::selectionCriteria();
   }
@@ -178,7 +177,6 @@ struct Form<prosazovani> {
             NP_07_xpm, NP_08_xpm, NP_09_xpm, NP_10_xpm, NP_11_xpm, NP_12_xpm,
             NP_13_xpm, NP_14_xpm, NP_15_xpm, NP_16_xpm, NP_17_xpm, NP_18_xpm};
   }
-  static arma::mat matrix() { return slq::enforcementMatrix(); }
   static const std::vector<slq::RankingCriterion>& criteria() {
     return slq::enforcementCriteria();
   }
@@ -263,8 +261,8 @@ TYPED_TEST(RankingForm, OpensWithTheCatalogueOnDisabledPicturesAndNoChoice) {
 TYPED_TEST(RankingForm, HoldsItsMatrixAndEmptyResults) {
   TypeParam* w = this->w;
   const int count = this->count;
-  EXPECT_TRUE(
-      arma::approx_equal(w->ParamMat, Form<TypeParam>::matrix(), "absdiff", 0));
+  EXPECT_TRUE(arma::approx_equal(w->ParamMat, Traits<TypeParam>::matrix(),
+                                 "absdiff", 0));
   EXPECT_EQ(w->SumVec.n_elem, arma::uword(count));
   EXPECT_TRUE(arma::all(w->SumVec == 0));
   EXPECT_EQ(w->EvaluMat.n_rows, arma::uword(count));

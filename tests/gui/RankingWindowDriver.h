@@ -28,6 +28,7 @@
 #include "enforcement/prosazovani.h"
 #include "gui/DimensioningDriver.h"
 #include "selection/Vyber.h"
+#include "selection/model/PreferenceMatrix.h"
 #include "selection/model/SelectionCriteria.h"
 
 namespace slq::test::ranking {
@@ -51,6 +52,8 @@ struct RankingWindowTraits<Vyber> {
   static const char* itemName(int item) {
     return selectionMeasureName(item - 1);
   }
+  // The matrix a new window ranks by.
+  static arma::mat matrix() { return builtInPreferenceMatrix(); }
   static std::vector<wxStaticText*> moreCriterionLabels(Vyber* w) {
     return {w->StaticText5, w->StaticText6,  w->StaticText7, w->StaticText8,
             w->StaticText9, w->StaticText10, w->StaticText11};
@@ -73,6 +76,7 @@ struct RankingWindowTraits<prosazovani> {
   static constexpr int itemCount = 18;
   static constexpr int criterionCount = 4;
   static const char* itemName(int item) { return kToolNames[item - 1]; }
+  static arma::mat matrix() { return enforcementMatrix(); }
   static std::vector<wxStaticText*> moreCriterionLabels(prosazovani*) {
     return {};
   }

@@ -16,6 +16,7 @@ namespace {
 using namespace slq::test::ranking;
 using slq::test::dimenz::areaFields;
 using slq::test::dimenz::categoryChoices;
+using slq::test::dimenz::presetRowTexts;
 using slq::test::dimenz::slopeChoices;
 using slq::test::dimenz::textOf;
 using slq::test::dimenz::type;
@@ -36,12 +37,6 @@ class VyberHandOver : public slq::test::WindowTest {
     return windows.empty() ? nullptr : windows.back();
   }
 };
-
-Texts rows1to7(Dimenz* d) {
-  Texts texts;
-  for (int r = 0; r < 7; ++r) texts.push_back(textOf(areaFields(d)[r]));
-  return texts;
-}
 
 std::vector<int> selectionsOf(const std::vector<wxChoice*>& choices) {
   std::vector<int> selections;
@@ -99,14 +94,14 @@ TEST_F(VyberHandOver, PresetsTheTypeAndSlopeOfTheSite) {
     std::fill(slopes.begin(), slopes.begin() + 7, c.slopeClass);
     EXPECT_EQ(selectionsOf(slopeChoices(d)), slopes);
     // Key mode: rows 1 to 7 locked and empty, the total open.
-    EXPECT_EQ(rows1to7(d), Texts(7, "---"));
+    EXPECT_EQ(presetRowTexts(d), Texts(7, "---"));
     for (int r = 0; r < 7; ++r) EXPECT_FALSE(areaFields(d)[r]->IsEnabled());
     EXPECT_TRUE(d->TextCtrl16->IsEnabled());
     EXPECT_EQ(textOf(d->TextCtrl16), "[m2]");
     EXPECT_TRUE(d->Button2->IsEnabled());
 
     type(d->TextCtrl16, "10000");
-    EXPECT_EQ(rows1to7(d), c.areasOf10000);
+    EXPECT_EQ(presetRowTexts(d), c.areasOf10000);
 
     // The selection window stays as it was.
     EXPECT_EQ(w->Choice2->GetSelection(), c.type);
