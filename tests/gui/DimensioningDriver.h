@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,6 +123,16 @@ std::vector<wxWindow*> controlsOf(Window* w,
   return controls;
 }
 
+// The size fields of every block, in block order.
+template <typename Window, std::size_t Count>
+std::vector<wxTextCtrl*> sizeFieldsOf(
+    Window* w, const MeasureBlock<Window> (&blocks)[Count]) {
+  std::vector<wxTextCtrl*> fields;
+  for (const MeasureBlock<Window>& block : blocks)
+    for (auto field : block.fields) fields.push_back(w->*field);
+  return fields;
+}
+
 inline std::string textOf(const wxTextCtrl* field) {
   return field->GetValue().utf8_string();
 }
@@ -144,6 +155,12 @@ inline void choose(wxChoice* choice, int item) {
   event.SetInt(item);
   if (item >= 0) event.SetString(choice->GetString(item));
   choice->ProcessWindowEvent(event);
+}
+
+// Applies a development type the way the user picks it.
+template <typename Window>
+void chooseType(Window* w, int developmentType) {
+  choose(w->Choice1, developmentType);
 }
 
 inline void click(wxButton* button) {

@@ -31,7 +31,7 @@ std::vector<std::string> boxesOfTotal(Window* w, const char* total) {
 // Chooses a development type; gives the boxes that a new split shows.
 template <typename Window>
 std::vector<std::string> boxesOfType(Window* w, int developmentType) {
-  return boxesOf([&] { choose(w->Choice1, developmentType); });
+  return boxesOf([&] { chooseType(w, developmentType); });
 }
 
 // The boxes of a split in the window that shows them: "Kontrola", then

@@ -41,10 +41,9 @@ class DimenzCalculation : public slq::test::WindowTest {
   Dimenz* customHousingSite() {
     Dimenz* w = open();
     const char* areas[] = {"1800", "2700", "400", "1900", "2900", "0", "300"};
-    const int categories[] = {0, 1, 9, 8, 6, 10, 3};
     for (int r = 0; r < 7; ++r) {
       type(areaFields(w)[r], areas[r]);
-      choose(categoryChoices(w)[r], categories[r]);
+      choose(categoryChoices(w)[r], kPresetCategories[r]);
       slopeChoices(w)[r]->SetSelection(1);
     }
     choose(w->Choice2, 1);

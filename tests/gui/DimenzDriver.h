@@ -17,14 +17,37 @@ namespace slq::test::dimenz {
 
 using namespace slq::test::dimensioning;
 
+// The controls of each measure, by measure number - 1. The size fields
+// stand in measure-table cell order: an area field before a volume field,
+// the extensive green roofs before the intensive.
+inline const MeasureBlock<Dimenz> kMeasureBlocks[17] = {
+    {{&Dimenz::StaticText15, &Dimenz::StaticText16, &Dimenz::StaticText17},
+     {&Dimenz::TextCtrl2, &Dimenz::TextCtrl3}},
+    {{&Dimenz::StaticText18, &Dimenz::StaticText19, &Dimenz::StaticText20},
+     {&Dimenz::TextCtrl4, &Dimenz::TextCtrl5}},
+    {{&Dimenz::StaticText21, &Dimenz::StaticText22}, {&Dimenz::TextCtrl6}},
+    {{&Dimenz::StaticText23, &Dimenz::StaticText24}, {&Dimenz::TextCtrl7}},
+    {{&Dimenz::StaticText25, &Dimenz::StaticText26, &Dimenz::StaticText27},
+     {&Dimenz::TextCtrl8, &Dimenz::TextCtrl9}},
+    {{&Dimenz::StaticText28, &Dimenz::StaticText29}, {&Dimenz::TextCtrl10}},
+    {{&Dimenz::StaticText30, &Dimenz::StaticText31}, {&Dimenz::TextCtrl11}},
+    {{&Dimenz::StaticText32, &Dimenz::StaticText33, &Dimenz::StaticText34},
+     {&Dimenz::TextCtrl12, &Dimenz::TextCtrl13}},
+    {{&Dimenz::StaticText35, &Dimenz::StaticText36}, {&Dimenz::TextCtrl14}},
+    {{&Dimenz::StaticText37, &Dimenz::StaticText38}, {&Dimenz::TextCtrl15}},
+    {{&Dimenz::StaticText39, &Dimenz::StaticText40}, {&Dimenz::TextCtrl18}},
+    {{&Dimenz::StaticText41, &Dimenz::StaticText42}, {&Dimenz::TextCtrl19}},
+    {{&Dimenz::StaticText43, &Dimenz::StaticText44, &Dimenz::StaticText45},
+     {&Dimenz::TextCtrl20, &Dimenz::TextCtrl21}},
+    {{&Dimenz::StaticText46, &Dimenz::StaticText47}, {&Dimenz::TextCtrl22}},
+    {{&Dimenz::StaticText48, &Dimenz::StaticText49}, {&Dimenz::TextCtrl23}},
+    {{&Dimenz::StaticText50, &Dimenz::StaticText51}, {&Dimenz::TextCtrl24}},
+    {{&Dimenz::StaticText52, &Dimenz::StaticText53}, {&Dimenz::TextCtrl25}},
+};
+
 // The 22 measure size fields, in measure-table cell order.
 inline std::vector<wxTextCtrl*> sizeFields(Dimenz* w) {
-  return {w->TextCtrl2,  w->TextCtrl3,  w->TextCtrl4,  w->TextCtrl5,
-          w->TextCtrl6,  w->TextCtrl7,  w->TextCtrl8,  w->TextCtrl9,
-          w->TextCtrl10, w->TextCtrl11, w->TextCtrl12, w->TextCtrl13,
-          w->TextCtrl14, w->TextCtrl15, w->TextCtrl18, w->TextCtrl19,
-          w->TextCtrl20, w->TextCtrl21, w->TextCtrl22, w->TextCtrl23,
-          w->TextCtrl24, w->TextCtrl25};
+  return sizeFieldsOf(w, kMeasureBlocks);
 }
 
 // The eleven result fields, TextCtrl26..TextCtrl36.
@@ -51,11 +74,6 @@ inline wxTextCtrl* fieldShowingNonFinite(Dimenz* w, const char* typed = "") {
   return nonFiniteField(w, inputFields(w), typed);
 }
 
-// Applies a development type the way the user picks it.
-inline void chooseType(Dimenz* w, int developmentType) {
-  choose(w->Choice1, developmentType);
-}
-
 // The site of the examples: a development type, the total area split over
 // rows 1..7, all seven on slope class "1 - 5 %", station "Brno".
 inline void fillKeyedSite(Dimenz* w, int developmentType, const char* total) {
@@ -64,32 +82,6 @@ inline void fillKeyedSite(Dimenz* w, int developmentType, const char* total) {
   for (int r = 0; r < 7; ++r) slopeChoices(w)[r]->SetSelection(1);
   choose(w->Choice2, 1);
 }
-
-// The controls of each measure, by measure number - 1.
-inline const MeasureBlock<Dimenz> kMeasureBlocks[17] = {
-    {{&Dimenz::StaticText15, &Dimenz::StaticText16, &Dimenz::StaticText17},
-     {&Dimenz::TextCtrl2, &Dimenz::TextCtrl3}},
-    {{&Dimenz::StaticText18, &Dimenz::StaticText19, &Dimenz::StaticText20},
-     {&Dimenz::TextCtrl4, &Dimenz::TextCtrl5}},
-    {{&Dimenz::StaticText21, &Dimenz::StaticText22}, {&Dimenz::TextCtrl6}},
-    {{&Dimenz::StaticText23, &Dimenz::StaticText24}, {&Dimenz::TextCtrl7}},
-    {{&Dimenz::StaticText25, &Dimenz::StaticText26, &Dimenz::StaticText27},
-     {&Dimenz::TextCtrl8, &Dimenz::TextCtrl9}},
-    {{&Dimenz::StaticText28, &Dimenz::StaticText29}, {&Dimenz::TextCtrl10}},
-    {{&Dimenz::StaticText30, &Dimenz::StaticText31}, {&Dimenz::TextCtrl11}},
-    {{&Dimenz::StaticText32, &Dimenz::StaticText33, &Dimenz::StaticText34},
-     {&Dimenz::TextCtrl12, &Dimenz::TextCtrl13}},
-    {{&Dimenz::StaticText35, &Dimenz::StaticText36}, {&Dimenz::TextCtrl14}},
-    {{&Dimenz::StaticText37, &Dimenz::StaticText38}, {&Dimenz::TextCtrl15}},
-    {{&Dimenz::StaticText39, &Dimenz::StaticText40}, {&Dimenz::TextCtrl18}},
-    {{&Dimenz::StaticText41, &Dimenz::StaticText42}, {&Dimenz::TextCtrl19}},
-    {{&Dimenz::StaticText43, &Dimenz::StaticText44, &Dimenz::StaticText45},
-     {&Dimenz::TextCtrl20, &Dimenz::TextCtrl21}},
-    {{&Dimenz::StaticText46, &Dimenz::StaticText47}, {&Dimenz::TextCtrl22}},
-    {{&Dimenz::StaticText48, &Dimenz::StaticText49}, {&Dimenz::TextCtrl23}},
-    {{&Dimenz::StaticText50, &Dimenz::StaticText51}, {&Dimenz::TextCtrl24}},
-    {{&Dimenz::StaticText52, &Dimenz::StaticText53}, {&Dimenz::TextCtrl25}},
-};
 
 }  // namespace slq::test::dimenz
 

@@ -19,14 +19,54 @@ namespace slq::test::dimenzovani {
 
 using namespace slq::test::dimensioning;
 
+// The controls of each measure, by measure number - 1. The size fields
+// stand in measure-table cell order: an area field before a volume field,
+// the extensive green roofs before the intensive.
+inline const MeasureBlock<Dimenzovani> kMeasureBlocks[17] = {
+    {{&Dimenzovani::StaticText2, &Dimenzovani::StaticText3,
+      &Dimenzovani::StaticText5},
+     {&Dimenzovani::TextCtrl2, &Dimenzovani::TextCtrl3}},
+    {{&Dimenzovani::StaticText7, &Dimenzovani::StaticText8,
+      &Dimenzovani::StaticText22},
+     {&Dimenzovani::TextCtrl4, &Dimenzovani::TextCtrl5}},
+    {{&Dimenzovani::StaticText26, &Dimenzovani::StaticText27},
+     {&Dimenzovani::TextCtrl6}},
+    {{&Dimenzovani::StaticText29, &Dimenzovani::StaticText30},
+     {&Dimenzovani::TextCtrl8}},
+    {{&Dimenzovani::StaticText31, &Dimenzovani::StaticText32,
+      &Dimenzovani::StaticText28},
+     {&Dimenzovani::TextCtrl9, &Dimenzovani::TextCtrl7}},
+    {{&Dimenzovani::StaticText33, &Dimenzovani::StaticText34},
+     {&Dimenzovani::TextCtrl16}},
+    {{&Dimenzovani::StaticText35, &Dimenzovani::StaticText36},
+     {&Dimenzovani::TextCtrl17}},
+    {{&Dimenzovani::StaticText37, &Dimenzovani::StaticText38,
+      &Dimenzovani::StaticText68},
+     {&Dimenzovani::TextCtrl18, &Dimenzovani::TextCtrl36}},
+    {{&Dimenzovani::StaticText39, &Dimenzovani::StaticText40},
+     {&Dimenzovani::TextCtrl19}},
+    {{&Dimenzovani::StaticText41, &Dimenzovani::StaticText42},
+     {&Dimenzovani::TextCtrl20}},
+    {{&Dimenzovani::StaticText44, &Dimenzovani::StaticText45},
+     {&Dimenzovani::TextCtrl22}},
+    {{&Dimenzovani::StaticText46, &Dimenzovani::StaticText47},
+     {&Dimenzovani::TextCtrl23}},
+    {{&Dimenzovani::StaticText48, &Dimenzovani::StaticText49,
+      &Dimenzovani::StaticText69},
+     {&Dimenzovani::TextCtrl24, &Dimenzovani::TextCtrl35}},
+    {{&Dimenzovani::StaticText50, &Dimenzovani::StaticText51},
+     {&Dimenzovani::TextCtrl25}},
+    {{&Dimenzovani::StaticText52, &Dimenzovani::StaticText53},
+     {&Dimenzovani::TextCtrl26}},
+    {{&Dimenzovani::StaticText54, &Dimenzovani::StaticText55},
+     {&Dimenzovani::TextCtrl27}},
+    {{&Dimenzovani::StaticText56, &Dimenzovani::StaticText57},
+     {&Dimenzovani::TextCtrl28}},
+};
+
 // The 22 measure size fields, in measure-table cell order.
 inline std::vector<wxTextCtrl*> sizeFields(Dimenzovani* w) {
-  return {w->TextCtrl2,  w->TextCtrl3,  w->TextCtrl4,  w->TextCtrl5,
-          w->TextCtrl6,  w->TextCtrl8,  w->TextCtrl9,  w->TextCtrl7,
-          w->TextCtrl16, w->TextCtrl17, w->TextCtrl18, w->TextCtrl36,
-          w->TextCtrl19, w->TextCtrl20, w->TextCtrl22, w->TextCtrl23,
-          w->TextCtrl24, w->TextCtrl35, w->TextCtrl25, w->TextCtrl26,
-          w->TextCtrl27, w->TextCtrl28};
+  return sizeFieldsOf(w, kMeasureBlocks);
 }
 
 // The eleven result fields.
@@ -52,10 +92,6 @@ inline std::vector<wxTextCtrl*> inputFields(Dimenzovani* w) {
 inline wxTextCtrl* fieldShowingNonFinite(Dimenzovani* w,
                                          const char* typed = "") {
   return nonFiniteField(w, inputFields(w), typed);
-}
-
-inline void chooseType(Dimenzovani* w, int developmentType) {
-  choose(w->Choice1, developmentType);
 }
 
 // Choice items of the site below.
@@ -103,49 +139,6 @@ inline void editCell(wxGrid* grid, int column, const char* text) {
   cellEditor->DecRef();
   grid->DisableCellEditControl();
 }
-
-// The controls of each measure, by measure number - 1.
-inline const MeasureBlock<Dimenzovani> kMeasureBlocks[17] = {
-    {{&Dimenzovani::StaticText2, &Dimenzovani::StaticText3,
-      &Dimenzovani::StaticText5},
-     {&Dimenzovani::TextCtrl2, &Dimenzovani::TextCtrl3}},
-    {{&Dimenzovani::StaticText7, &Dimenzovani::StaticText8,
-      &Dimenzovani::StaticText22},
-     {&Dimenzovani::TextCtrl4, &Dimenzovani::TextCtrl5}},
-    {{&Dimenzovani::StaticText26, &Dimenzovani::StaticText27},
-     {&Dimenzovani::TextCtrl6}},
-    {{&Dimenzovani::StaticText29, &Dimenzovani::StaticText30},
-     {&Dimenzovani::TextCtrl8}},
-    {{&Dimenzovani::StaticText31, &Dimenzovani::StaticText32,
-      &Dimenzovani::StaticText28},
-     {&Dimenzovani::TextCtrl9, &Dimenzovani::TextCtrl7}},
-    {{&Dimenzovani::StaticText33, &Dimenzovani::StaticText34},
-     {&Dimenzovani::TextCtrl16}},
-    {{&Dimenzovani::StaticText35, &Dimenzovani::StaticText36},
-     {&Dimenzovani::TextCtrl17}},
-    {{&Dimenzovani::StaticText37, &Dimenzovani::StaticText38,
-      &Dimenzovani::StaticText68},
-     {&Dimenzovani::TextCtrl18, &Dimenzovani::TextCtrl36}},
-    {{&Dimenzovani::StaticText39, &Dimenzovani::StaticText40},
-     {&Dimenzovani::TextCtrl19}},
-    {{&Dimenzovani::StaticText41, &Dimenzovani::StaticText42},
-     {&Dimenzovani::TextCtrl20}},
-    {{&Dimenzovani::StaticText44, &Dimenzovani::StaticText45},
-     {&Dimenzovani::TextCtrl22}},
-    {{&Dimenzovani::StaticText46, &Dimenzovani::StaticText47},
-     {&Dimenzovani::TextCtrl23}},
-    {{&Dimenzovani::StaticText48, &Dimenzovani::StaticText49,
-      &Dimenzovani::StaticText69},
-     {&Dimenzovani::TextCtrl24, &Dimenzovani::TextCtrl35}},
-    {{&Dimenzovani::StaticText50, &Dimenzovani::StaticText51},
-     {&Dimenzovani::TextCtrl25}},
-    {{&Dimenzovani::StaticText52, &Dimenzovani::StaticText53},
-     {&Dimenzovani::TextCtrl26}},
-    {{&Dimenzovani::StaticText54, &Dimenzovani::StaticText55},
-     {&Dimenzovani::TextCtrl27}},
-    {{&Dimenzovani::StaticText56, &Dimenzovani::StaticText57},
-     {&Dimenzovani::TextCtrl28}},
-};
 
 }  // namespace slq::test::dimenzovani
 

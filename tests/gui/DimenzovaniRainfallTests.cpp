@@ -29,8 +29,8 @@ const char* const kNotANumber = "Musí být číselná hodntota";
 const char* const kOutOfRange = "Zadaná hodnota je mimo povolený rozsah";
 const char* const kNoStation = "Zvolte nejbližší srážkoměrnou stanici.";
 
+// Station items, besides the driver's kBrno.
 constexpr int kLocal = 0;
-constexpr int kBrno = 1;
 constexpr int kTelc = 15;
 constexpr int kMountains = 22;
 
@@ -53,7 +53,7 @@ class DimenzovaniRainfall : public slq::test::WindowTest {
   }
 
   static std::string depth15(Dimenzovani* w) {
-    return w->Grid2->GetCellValue(0, 3).utf8_string();
+    return WindowFacts<Dimenzovani>::designDepth(w);
   }
 
   // Types into the percentage field, answering its message if one shows.
